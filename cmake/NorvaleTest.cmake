@@ -1,0 +1,41 @@
+# norvale_add_test(<name> LABEL <layer> SOURCES <files...> LIBS <targets...>)
+# One Qt Test executable registered with CTest, labelled with its layer.
+# Every test runs offscreen and in a temporary folder of its own.
+function(norvale_add_test name)
+    cmake_parse_arguments(T "" "LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${T_SOURCES})
+    target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
+    add_test(NAME ${name} COMMAND ${name})
+    if(NOT T_TIMEOUT)
+        set(T_TIMEOUT 600)
+    endif()
+    set_tests_properties(${name} PROPERTIES
+        LABELS "${T_LABEL}"
+        TIMEOUT ${T_TIMEOUT}
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false;NORVALE_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+endfunction()
+
+# norvale_add_layer(<target> [EXCLUDE <regex>] DEPS <targets...>)
+# One static library per layer from every source file in the calling folder,
+# so that adding a unit needs no edit here.
+function(norvale_add_layer target)
+    cmake_parse_arguments(L "" "EXCLUDE" "DEPS" ${ARGN})
+    file(GLOB _srcs CONFIGURE_DEPENDS
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    if(L_EXCLUDE)
+        list(FILTER _srcs EXCLUDE REGEX "${L_EXCLUDE}")
+    endif()
+    list(FILTER _srcs INCLUDE REGEX "\\.(cpp|h)$")
+    set(_units ${_srcs})
+    list(FILTER _units INCLUDE REGEX "\\.cpp$")
+    if(_units)
+        add_library(${target} STATIC ${_srcs})
+        set(_scope PUBLIC)
+    else()
+        # A layer without units yet still links as a name.
+        add_library(${target} INTERFACE)
+        set(_scope INTERFACE)
+    endif()
+    target_include_directories(${target} ${_scope} ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${target} ${_scope} ${L_DEPS})
+endfunction()

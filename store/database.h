@@ -1,0 +1,319 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+struct sqlite3;
+
+// Row records of the catalogue. Plain values, copied freely between threads.
+
+struct LocationInfo {
+    qint64 id = 0;
+    QString path;
+    qint64 fileCount = 0;
+    qint64 totalSize = 0;
+};
+
+// What the scanner, the live monitor and a trash restore hand to the store for
+// one file or folder. Paths use "/" separators; empty fingerprint/frn are
+// stored as NULL.
+struct FileEntry {
+    qint64 locationId = 0;
+    QString path;
+    QString parent;
+    QString name;
+    QString extension;
+    bool isDir = false;
+    qint64 size = 0;
+    qint64 mtime = 0;
+    qint64 ctime = 0;
+    QString fingerprint;
+    QString frn;
+};
+
+// A file found by reference number, or a location in the longest-first list.
+// id 0 means nothing was found.
+struct FileRef {
+    qint64 id = 0;
+    QString path;
+};
+
+// One row of any file list.
+struct FileRow {
+    qint64 id = 0;
+    QString name;
+    QString extension;
+    bool isDir = false;
+    qint64 size = 0;
+    qint64 mtime = 0;
+    QString path;
+    QString tags;
+};
+
+// One parameter of a compiled query: bound at ?index as text or as integer.
+struct QueryBinding {
+    int index = 0;
+    QString text;
+    qint64 intValue = 0;
+    bool isInt = false;
+};
+
+struct TagInfo {
+    qint64 id = 0;
+    QString name;
+    QString color;
+    qint64 parentId = 0;
+    qint64 fileCount = 0;
+};
+
+struct RuleInfo {
+    qint64 id = 0;
+    QString name;
+    bool enabled = true;
+    int priority = 0;
+    QString matchType;
+    QString pattern;
+    qint64 targetTagId = 0;
+    QString targetTagName;
+};
+
+struct CollectionInfo {
+    qint64 id = 0;
+    QString name;
+    bool isDynamic = true;
+    QString query;
+};
+
+struct RuleStats {
+    int rulesApplied = 0;
+    int tagsAssigned = 0;
+};
+
+struct VirtualFolderInfo {
+    qint64 id = 0;
+    qint64 parentId = 0;
+    QString name;
+};
+
+struct FileTypeInfo {
+    qint64 id = 0;
+    qint64 parentId = 0;
+    QString name;
+    QString extensions;
+    bool catchAll = false;
+};
+
+struct TrashEntry {
+    qint64 id = 0;
+    QString origPath;
+    QString trashedName;
+    bool isDir = false;
+    qint64 size = 0;
+    qint64 deletedAt = 0;
+};
+
+struct DuplicateGroup {
+    QString fingerprint;
+    QList<FileRow> files;
+    qint64 reclaimableBytes = 0;
+};
+
+struct LibraryStats {
+    qint64 fileCount = 0;
+    qint64 folderCount = 0;
+    qint64 locationCount = 0;
+    qint64 totalBytes = 0;
+    qint64 taggedFileCount = 0;
+    qint64 duplicateGroupTotal = 0;
+    qint64 duplicateBytes = 0;
+    qint64 imageCount = 0;
+    qint64 exifDoneCount = 0;
+    qint64 ocrDoneCount = 0;
+    qint64 aiDoneCount = 0;
+    qint64 ruleCount = 0;
+    qint64 collectionCount = 0;
+};
+
+struct FileDetail {
+    qint64 id = 0;
+    QString path;
+    QString name;
+    qint64 size = 0;
+    qint64 mtime = 0;
+    QString exifJson;
+    QString ocrText;
+    QString aiTags;
+};
+
+struct ExtensionStat {
+    QString extension;
+    qint64 count = 0;
+    qint64 bytes = 0;
+};
+
+struct LabelCount {
+    QString label;
+    qint64 count = 0;
+};
+
+struct YearStat {
+    qint64 year = 0;
+    qint64 count = 0;
+    qint64 bytes = 0;
+};
+
+// One connection to the catalogue. A Database belongs to the thread that
+// opened it; every thread that touches the catalogue opens its own.
+//
+// Nothing throws and nothing is logged here. Failures come back as the
+// operation's failure value (false, -1 for a created id, 0 for lookups and
+// counts, an empty list); where documented the SQLite message is kept as
+// lastError(), which the caller shows. Without a connection every operation
+// returns its failure value, except insertFiles and renamePathPrefix, which
+// have nothing to do and return true.
+class Database final
+{
+    Q_DECLARE_TR_FUNCTIONS(Database)
+    Q_DISABLE_COPY_MOVE(Database)
+
+public:
+    Database();
+    ~Database();
+
+    // Connection, schema, migrations and meta (database.cpp).
+    bool open(const QString &path);
+    void close();
+    bool isOpen() const;
+    QString lastError() const;
+    QString dataDir() const;
+    bool exec(const QString &sql);
+    qint64 queryInt64(const QString &sql);
+    QString metaValue(const QString &key, const QString &defaultValue = QString());
+    bool setMetaValue(const QString &key, const QString &value);
+    bool hasColumn(const QString &table, const QString &column);
+
+    // Default content (seeding.cpp).
+    bool hasSeededDefaults();
+    void seedFileTypes();
+    void seedHierarchy();
+    void renameSeededNames(const QString &languageCode);
+
+    // Locations and file records (files.cpp).
+    QList<LocationInfo> listLocations();
+    qint64 addLocation(const QString &path);
+    bool removeLocation(qint64 locationId);
+    bool clearLocationFiles(qint64 locationId);
+    bool insertFiles(const QList<FileEntry> &entries);
+    bool upsertFile(const FileEntry &entry);
+    bool updateFile(qint64 id, const FileEntry &entry);
+    bool renamePathPrefix(const QString &oldPath, const QString &newPath);
+    bool deleteFilesUnder(const QString &path);
+    bool deleteFileByFrn(const QString &frn);
+    FileRef fileByFrn(const QString &frn);
+    qint64 fileIdByPath(const QString &path);
+    qint64 locationIdOfFile(qint64 fileId);
+    QList<FileRef> locationsLongestFirst();
+    void indexDirectoryTree(const QString &folder, qint64 locationId);
+    static QString escapeLike(const QString &text);
+    static QString normalizeLocationPath(const QString &path);
+
+    // File listings and counts (listing.cpp). orderBy is one of the fixed
+    // sort texts ("f.name COLLATE NOCASE ASC", ...) or empty for the view's
+    // default order.
+    QList<FileRow> recentFiles();
+    QList<FileRow> allFiles(int limit, int offset, const QString &orderBy = QString());
+    qint64 allFileCount();
+    qint64 totalFileBytes();
+    QList<FileRow> locationFiles(qint64 locationId, int limit, int offset,
+                                 const QString &orderBy = QString());
+    qint64 locationFileCount(qint64 locationId);
+    QList<FileRow> tagFiles(qint64 tagId, int limit, int offset, const QString &orderBy = QString());
+    qint64 tagFileCount(qint64 tagId);
+    QList<FileRow> queryFiles(const QString &query, int limit, int offset,
+                              const QString &orderBy = QString());
+    qint64 queryFileCount(const QString &query);
+    QList<FileRow> collectionFiles(qint64 collectionId, int limit, int offset,
+                                   const QString &orderBy = QString());
+    qint64 collectionFileCount(qint64 collectionId);
+    QList<qint64> navCounts();
+    QMap<QString, qint64> extensionCounts();
+
+    // Query language (query.cpp).
+    static bool compileQuery(const QString &query, QString &sql, QList<QueryBinding> &bindings);
+    static bool parseSize(const QString &text, qint64 &bytes);
+    static QString likePattern(const QString &text);
+    static QString ftsTerm(const QString &text);
+
+    // Tags, collections and rules (tags.cpp).
+    QList<TagInfo> listTags();
+    qint64 createTag(const QString &name, const QString &color);
+    bool renameTag(qint64 tagId, const QString &name);
+    bool deleteTag(qint64 tagId);
+    QStringList tagNamesOfFile(qint64 fileId);
+    bool setFileTag(qint64 fileId, qint64 tagId, bool on);
+    QList<RuleInfo> listRules();
+    qint64 addRule(const QString &name, bool enabled, int priority, const QString &matchType,
+                   const QString &pattern, qint64 targetTagId);
+    bool updateRule(const RuleInfo &rule);
+    bool deleteRule(qint64 ruleId);
+    QList<CollectionInfo> listCollections();
+    qint64 createCollection(const QString &name, const QString &query);
+    bool updateCollection(qint64 collectionId, const QString &name, const QString &query);
+    bool deleteCollection(qint64 collectionId);
+
+    // Rule application (rules.cpp).
+    RuleStats applyRules();
+
+    // Virtual folders (virtualfolders.cpp).
+    QList<VirtualFolderInfo> listVirtualFolders();
+    qint64 createVirtualFolder(qint64 parentId, const QString &name);
+    bool renameVirtualFolder(qint64 folderId, const QString &name);
+    bool moveVirtualFolder(qint64 folderId, qint64 newParentId);
+    bool deleteVirtualFolder(qint64 folderId);
+    bool addFilesToVirtualFolder(qint64 folderId, const QList<qint64> &fileIds);
+    QList<FileRow> virtualFolderFiles(qint64 folderId, int limit, int offset,
+                                      const QString &orderBy = QString());
+    qint64 virtualFolderFileCount(qint64 folderId);
+    QMap<qint64, qint64> virtualFolderFileCounts();
+    QMap<qint64, qint64> virtualFolderTreeCounts();
+
+    // File types (filetypes.cpp).
+    QList<FileTypeInfo> listFileTypes();
+    qint64 createFileType(qint64 parentId, const QString &name, const QString &extensions);
+    bool updateFileType(qint64 typeId, const QString &name, const QString &extensions);
+    bool deleteFileType(qint64 typeId);
+    static QString normalizeExtensions(const QString &text);
+    QList<FileRow> fileTypeFiles(qint64 typeId, int limit, int offset,
+                                 const QString &orderBy = QString());
+    qint64 fileTypeFileCount(qint64 typeId);
+
+    // Application trash (trash.cpp).
+    qint64 moveToTrash(const QString &path);
+    QList<TrashEntry> listTrash();
+    bool restoreFromTrash(qint64 trashId);
+    bool purgeTrashEntry(qint64 trashId);
+
+    // Statistics, duplicates and content analysis (stats.cpp).
+    qint64 duplicateGroupCount();
+    QList<DuplicateGroup> duplicateGroups(int offset);
+    LibraryStats libraryStats();
+    QList<ExtensionStat> topExtensionsBySize(int limit);
+    QList<LabelCount> topAiLabels(int limit);
+    QList<YearStat> yearStats();
+    QList<FileRow> largestFiles();
+    QList<FileRef> pendingAnalysisFiles(bool wantOcr, bool wantAi);
+    FileDetail fileDetail(qint64 fileId);
+    bool setExifJson(qint64 fileId, const QString &text);
+    bool setOcrText(qint64 fileId, const QString &text);
+    bool setAiTags(qint64 fileId, const QString &text);
+
+private:
+    friend class DatabasePrivateAccess;
+
+    sqlite3 *m_db = nullptr;
+    QString m_lastError;
+    QString m_dataDir;
+};
