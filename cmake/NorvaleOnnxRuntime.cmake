@@ -11,7 +11,8 @@ else()
     find_library(ORT_LIBRARY NAMES onnxruntime libonnxruntime.so.1.21.0
         PATHS ${_ort_root}/lib NO_DEFAULT_PATH)
     if(NOT ORT_INCLUDE_DIR OR NOT ORT_LIBRARY)
-        message(FATAL_ERROR "ONNX Runtime not found; run scripts/install-deps.sh")
+        message(WARNING "ONNX Runtime not found; run scripts/install-deps.sh (the analysis layer will not build)")
+        return()
     endif()
     add_library(norvale_onnxruntime SHARED IMPORTED GLOBAL)
     set_target_properties(norvale_onnxruntime PROPERTIES
