@@ -311,8 +311,7 @@ public:
     bool setAiTags(qint64 fileId, const QString &text);
 
 private:
-    friend class DatabasePrivateAccess;
-
+    // Private helpers may be added here by the units that need them.
     sqlite3 *m_db = nullptr;
     QString m_lastError;
     QString m_dataDir;
