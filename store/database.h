@@ -312,6 +312,10 @@ public:
 
 private:
     // Private helpers may be added here by the units that need them.
+    void migrate();
+    // Keeps the connection's SQLite message as lastError().
+    void recordError();
+
     sqlite3 *m_db = nullptr;
     QString m_lastError;
     QString m_dataDir;

@@ -1,0 +1,312 @@
+#include "store/database.h"
+
+#include "store/statement.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+namespace {
+
+// Version 1 of the catalogue. Every statement is idempotent so that the script
+// also runs against an existing catalogue before it is migrated.
+const char *const kBaseSchema = R"SQL(
+CREATE TABLE IF NOT EXISTS meta (
+    key TEXT PRIMARY KEY,
+    value TEXT NOT NULL
+);
+CREATE TABLE IF NOT EXISTS locations (
+    id INTEGER PRIMARY KEY,
+    path TEXT NOT NULL UNIQUE,
+    added_at INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS files (
+    id INTEGER PRIMARY KEY,
+    location_id INTEGER NOT NULL REFERENCES locations(id) ON DELETE CASCADE,
+    path TEXT NOT NULL UNIQUE,
+    parent TEXT NOT NULL DEFAULT '',
+    name TEXT NOT NULL,
+    extension TEXT NOT NULL DEFAULT '',
+    is_dir INTEGER NOT NULL DEFAULT 0,
+    size INTEGER NOT NULL DEFAULT 0,
+    mtime INTEGER NOT NULL DEFAULT 0,
+    ctime INTEGER NOT NULL DEFAULT 0,
+    fingerprint TEXT,
+    exif_json TEXT,
+    ocr_text TEXT,
+    ai_tags TEXT
+);
+CREATE INDEX IF NOT EXISTS idx_files_location ON files(location_id);
+CREATE INDEX IF NOT EXISTS idx_files_parent ON files(parent);
+CREATE INDEX IF NOT EXISTS idx_files_fingerprint ON files(fingerprint) WHERE fingerprint IS NOT NULL;
+CREATE INDEX IF NOT EXISTS idx_files_size ON files(size);
+CREATE INDEX IF NOT EXISTS idx_files_mtime ON files(mtime);
+CREATE INDEX IF NOT EXISTS idx_files_dir_mtime ON files(is_dir, mtime);
+CREATE INDEX IF NOT EXISTS idx_files_dir_name ON files(is_dir, name COLLATE NOCASE);
+CREATE INDEX IF NOT EXISTS idx_files_dir_size ON files(is_dir, size);
+CREATE INDEX IF NOT EXISTS idx_files_dir_path ON files(is_dir, path COLLATE NOCASE);
+CREATE INDEX IF NOT EXISTS idx_files_loc_mtime ON files(location_id, mtime);
+CREATE INDEX IF NOT EXISTS idx_files_dup_scan ON files(fingerprint) WHERE fingerprint IS NOT NULL AND fingerprint != '' AND is_dir = 0;
+CREATE VIRTUAL TABLE IF NOT EXISTS file_fts USING fts5(name, path, ocr_text, content='files', content_rowid='id');
+CREATE TRIGGER IF NOT EXISTS files_ai AFTER INSERT ON files BEGIN
+    INSERT INTO file_fts(rowid, name, path, ocr_text) VALUES (new.id, new.name, new.path, new.ocr_text);
+END;
+CREATE TRIGGER IF NOT EXISTS files_ad AFTER DELETE ON files BEGIN
+    INSERT INTO file_fts(file_fts, rowid, name, path, ocr_text) VALUES('delete', old.id, old.name, old.path, old.ocr_text);
+END;
+CREATE TRIGGER IF NOT EXISTS files_au AFTER UPDATE ON files BEGIN
+    INSERT INTO file_fts(file_fts, rowid, name, path, ocr_text) VALUES('delete', old.id, old.name, old.path, old.ocr_text);
+    INSERT INTO file_fts(rowid, name, path, ocr_text) VALUES (new.id, new.name, new.path, new.ocr_text);
+END;
+CREATE TABLE IF NOT EXISTS tags (
+    id INTEGER PRIMARY KEY,
+    name TEXT NOT NULL UNIQUE,
+    color TEXT,
+    parent_id INTEGER REFERENCES tags(id),
+    created_at INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS file_tags (
+    file_id INTEGER NOT NULL REFERENCES files(id) ON DELETE CASCADE,
+    tag_id INTEGER NOT NULL REFERENCES tags(id) ON DELETE CASCADE,
+    source TEXT NOT NULL DEFAULT 'manual',
+    PRIMARY KEY(file_id, tag_id)
+);
+CREATE TABLE IF NOT EXISTS collections (
+    id INTEGER PRIMARY KEY,
+    name TEXT NOT NULL UNIQUE,
+    is_dynamic INTEGER NOT NULL DEFAULT 0,
+    query TEXT,
+    created_at INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS collection_items (
+    collection_id INTEGER NOT NULL REFERENCES collections(id) ON DELETE CASCADE,
+    file_id INTEGER NOT NULL REFERENCES files(id) ON DELETE CASCADE,
+    PRIMARY KEY(collection_id, file_id)
+);
+CREATE TABLE IF NOT EXISTS rules (
+    id INTEGER PRIMARY KEY,
+    name TEXT NOT NULL,
+    enabled INTEGER NOT NULL DEFAULT 1,
+    priority INTEGER NOT NULL DEFAULT 0,
+    match_type TEXT NOT NULL,
+    pattern TEXT NOT NULL,
+    target_tag_id INTEGER REFERENCES tags(id) ON DELETE SET NULL,
+    created_at INTEGER NOT NULL
+);
+)SQL";
+
+const char *const kFtsTriggers[] = {
+    "CREATE TRIGGER files_ai AFTER INSERT ON files BEGIN "
+    "INSERT INTO file_fts(rowid, name, path, ocr_text) VALUES (new.id, new.name, new.path, new.ocr_text); "
+    "END",
+    "CREATE TRIGGER files_ad AFTER DELETE ON files BEGIN "
+    "INSERT INTO file_fts(file_fts, rowid, name, path, ocr_text) VALUES('delete', old.id, old.name, old.path, old.ocr_text); "
+    "END",
+    "CREATE TRIGGER files_au AFTER UPDATE ON files BEGIN "
+    "INSERT INTO file_fts(file_fts, rowid, name, path, ocr_text) VALUES('delete', old.id, old.name, old.path, old.ocr_text); "
+    "INSERT INTO file_fts(rowid, name, path, ocr_text) VALUES (new.id, new.name, new.path, new.ocr_text); "
+    "END",
+};
+
+const char *const kVirtualFoldersTables = R"SQL(
+CREATE TABLE IF NOT EXISTS virtual_folders (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    name TEXT NOT NULL,
+    parent_id INTEGER REFERENCES virtual_folders(id) ON DELETE CASCADE,
+    created_at INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS virtual_folder_files (
+    folder_id INTEGER NOT NULL REFERENCES virtual_folders(id) ON DELETE CASCADE,
+    file_id INTEGER NOT NULL REFERENCES files(id) ON DELETE CASCADE,
+    added_at INTEGER NOT NULL,
+    PRIMARY KEY(folder_id, file_id)
+);
+)SQL";
+
+const char *const kFileTypesTable = R"SQL(
+CREATE TABLE IF NOT EXISTS file_types (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    parent_id INTEGER REFERENCES file_types(id) ON DELETE CASCADE,
+    name TEXT NOT NULL,
+    extensions TEXT NOT NULL DEFAULT '',
+    catch_all INTEGER NOT NULL DEFAULT 0
+);
+)SQL";
+
+const char *const kTrashTable = R"SQL(
+CREATE TABLE IF NOT EXISTS trash (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    orig_path TEXT NOT NULL,
+    trashed_name TEXT NOT NULL,
+    is_dir INTEGER NOT NULL DEFAULT 0,
+    size INTEGER NOT NULL DEFAULT 0,
+    deleted_at INTEGER NOT NULL
+);
+)SQL";
+
+constexpr qint64 kSchemaVersion = 7;
+
+} // namespace
+
+Database::Database() = default;
+
+Database::~Database()
+{
+    close();
+}
+
+bool Database::open(const QString &path)
+{
+    close();
+
+    const QByteArray nativePath = QDir::toNativeSeparators(path).toUtf8();
+    sqlite3 *handle = nullptr;
+    if (sqlite3_open_v2(nativePath.constData(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                        nullptr) != SQLITE_OK) {
+        m_lastError = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : tr("无法打开数据库");
+        sqlite3_close_v2(handle);
+        return false;
+    }
+    m_db = handle;
+
+    // A pragma that cannot be applied leaves the connection usable; its
+    // message stays in lastError() for the caller to notice.
+    exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    exec(QStringLiteral("PRAGMA foreign_keys=ON"));
+    exec(QStringLiteral("PRAGMA busy_timeout=5000"));
+
+    m_dataDir = QFileInfo(path).absolutePath();
+
+    char *message = nullptr;
+    if (sqlite3_exec(m_db, kBaseSchema, nullptr, nullptr, &message) != SQLITE_OK) {
+        m_lastError = tr("初始化表结构失败：")
+                      + (message ? QString::fromUtf8(message) : tr("SQL 执行失败"));
+        sqlite3_free(message);
+        close();
+        return false;
+    }
+
+    exec(QStringLiteral("INSERT OR IGNORE INTO meta(key, value) VALUES('schema_version', '1')"));
+    migrate();
+    return true;
+}
+
+void Database::migrate()
+{
+    const qint64 version =
+        queryInt64(QStringLiteral("SELECT value FROM meta WHERE key = 'schema_version'"));
+    if (version >= kSchemaVersion)
+        return;
+
+    if (version < 2) {
+        for (const char *column : {"exif_json", "ocr_text", "ai_tags"}) {
+            if (!hasColumn(QStringLiteral("files"), QLatin1String(column)))
+                exec(QStringLiteral("ALTER TABLE files ADD COLUMN %1 TEXT").arg(QLatin1String(column)));
+        }
+        // Catalogues from before recognised text indexed only name and path.
+        if (!hasColumn(QStringLiteral("file_fts"), QStringLiteral("ocr_text"))) {
+            exec(QStringLiteral("DROP TRIGGER IF EXISTS files_ai"));
+            exec(QStringLiteral("DROP TRIGGER IF EXISTS files_ad"));
+            exec(QStringLiteral("DROP TRIGGER IF EXISTS files_au"));
+            exec(QStringLiteral("DROP TABLE IF EXISTS file_fts"));
+            exec(QStringLiteral("CREATE VIRTUAL TABLE file_fts USING fts5(  name, path, ocr_text, "
+                                "content='files', content_rowid='id')"));
+            for (const char *trigger : kFtsTriggers)
+                exec(QString::fromLatin1(trigger));
+            exec(QStringLiteral("INSERT INTO file_fts(file_fts) VALUES('rebuild')"));
+        }
+    }
+    if (version < 3) {
+        if (!hasColumn(QStringLiteral("files"), QStringLiteral("frn")))
+            exec(QStringLiteral("ALTER TABLE files ADD COLUMN frn TEXT"));
+        exec(QStringLiteral("CREATE INDEX IF NOT EXISTS idx_files_frn ON files(frn) WHERE frn IS NOT NULL"));
+    }
+    if (version < 4) {
+        if (!hasColumn(QStringLiteral("tags"), QStringLiteral("parent_id")))
+            exec(QStringLiteral("ALTER TABLE tags ADD COLUMN parent_id INTEGER REFERENCES tags(id)"));
+        seedHierarchy();
+    }
+    if (version < 5)
+        exec(QString::fromLatin1(kVirtualFoldersTables));
+    if (version < 6)
+        exec(QString::fromLatin1(kFileTypesTable));
+    if (version < 7)
+        exec(QString::fromLatin1(kTrashTable));
+
+    exec(QStringLiteral("INSERT OR REPLACE INTO meta(key, value) VALUES('schema_version', '%1')")
+             .arg(kSchemaVersion));
+}
+
+void Database::close()
+{
+    if (!m_db)
+        return;
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+}
+
+bool Database::isOpen() const
+{
+    return m_db != nullptr;
+}
+
+QString Database::lastError() const
+{
+    return m_lastError;
+}
+
+QString Database::dataDir() const
+{
+    return m_dataDir;
+}
+
+void Database::recordError()
+{
+    if (m_db)
+        m_lastError = QString::fromUtf8(sqlite3_errmsg(m_db));
+}
+
+bool Database::exec(const QString &sql)
+{
+    if (!m_db)
+        return false;
+    char *message = nullptr;
+    if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &message) == SQLITE_OK)
+        return true;
+    m_lastError = message ? QString::fromUtf8(message) : tr("SQL 执行失败");
+    sqlite3_free(message);
+    return false;
+}
+
+qint64 Database::queryInt64(const QString &sql)
+{
+    Statement st(m_db, sql);
+    return st.next() ? st.int64(0) : 0;
+}
+
+QString Database::metaValue(const QString &key, const QString &defaultValue)
+{
+    Statement st(m_db, QStringLiteral("SELECT value FROM meta WHERE key = ?1"));
+    st.bindText(1, key);
+    return st.next() ? st.text(0) : defaultValue;
+}
+
+bool Database::setMetaValue(const QString &key, const QString &value)
+{
+    Statement st(m_db, QStringLiteral("INSERT OR REPLACE INTO meta(key, value) VALUES(?1, ?2)"));
+    st.bindText(1, key);
+    st.bindText(2, value);
+    return st.exec();
+}
+
+bool Database::hasColumn(const QString &table, const QString &column)
+{
+    Statement st(m_db, QStringLiteral("PRAGMA table_info(%1)").arg(table));
+    while (st.next()) {
+        if (st.text(1).compare(column, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
