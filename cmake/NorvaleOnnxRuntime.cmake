@@ -4,7 +4,9 @@ find_package(onnxruntime QUIET)
 if(TARGET onnxruntime::onnxruntime)
     set(NORVALE_ORT_TARGET onnxruntime::onnxruntime)
 else()
-    set(_ort_root ${CMAKE_SOURCE_DIR}/third_party/onnxruntime)
+    set(NORVALE_ORT_ROOT ${CMAKE_SOURCE_DIR}/third_party/onnxruntime CACHE PATH
+        "ONNX Runtime tree with include/ and lib/, used when the system has none")
+    set(_ort_root ${NORVALE_ORT_ROOT})
     find_path(ORT_INCLUDE_DIR onnxruntime_cxx_api.h
         PATHS ${_ort_root}/include ${_ort_root}/include/onnxruntime
         NO_DEFAULT_PATH)
