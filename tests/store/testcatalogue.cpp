@@ -1,0 +1,44 @@
+#include "testcatalogue.h"
+
+#include <QFileInfo>
+
+namespace {
+
+QString quoted(const QString &text)
+{
+    QString q = text;
+    q.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + q + QLatin1Char('\'');
+}
+
+} // namespace
+
+TestCatalogue::TestCatalogue()
+{
+    if (!m_dir.isValid()) {
+        m_error = QStringLiteral("no temporary folder");
+        return;
+    }
+    if (!db.open(m_dir.filePath(QStringLiteral("norvale.db")))
+        || !db.exec(QStringLiteral("DELETE FROM rules; DELETE FROM tags; DELETE FROM file_types;"
+                                   "INSERT INTO locations(path, added_at) VALUES('/lib', 0)"))) {
+        m_error = db.lastError();
+        return;
+    }
+    locationId = db.queryInt64(QStringLiteral("SELECT last_insert_rowid()"));
+}
+
+qint64 TestCatalogue::addFile(const QString &path, qint64 size, qint64 mtime, bool isDir, qint64 location)
+{
+    const QFileInfo info(path);
+    const QString extension = isDir ? QString() : info.suffix().toLower();
+    const QString sql = QStringLiteral(
+        "INSERT INTO files(location_id, path, parent, name, extension, is_dir, size, mtime) "
+        "VALUES(%1, %2, %3, %4, %5, %6, %7, %8)")
+        .arg(QString::number(location > 0 ? location : locationId), quoted(path), quoted(info.path()),
+             quoted(info.fileName()), quoted(extension), QString::number(isDir ? 1 : 0),
+             QString::number(size), QString::number(mtime));
+    if (!db.exec(sql))
+        return -1;
+    return db.queryInt64(QStringLiteral("SELECT last_insert_rowid()"));
+}
