@@ -1,0 +1,150 @@
+#include "mainwindow/norvale.h"
+
+#include "app/datafolder.h"
+#include "app/language.h"
+#include "app/legacymove.h"
+#include "app/settings.h"
+#include "app/theme.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QStatusBar>
+
+Norvale::Norvale(QWidget *parent)
+    : QMainWindow(parent)
+{
+    const QString folder = dataFolder();
+    QDir().mkpath(folder);
+    dbPath = folder + QStringLiteral("/norvale.db");
+    moveLegacyLibrary(legacyDataFolder(), folder, dbPath);
+
+    openStore();
+    const QString languageCode = loadLanguage();
+    seedStore(languageCode);
+
+    isDarkTheme = db.isOpen()
+        ? themeSettingIsDark(db.metaValue(QLatin1String(settings::kTheme),
+                                          QLatin1String(settings::kThemeDefault)))
+        : true;
+    applyTheme(isDarkTheme);
+
+    setWindowTitle(tr("Norvale") + QStringLiteral(" v1.3.0"));
+    resize(1280, 800);
+
+    // Widgets, toolbar, views, status bar, search timer and menus: built here
+    // by the window layout.
+
+    // Job timers and the rule-run watcher; then a background rule run:
+    // connected here by the job orchestration.
+
+    // Navigation, first view and statistics: refreshed here.
+
+    // Live monitor start when "monitor_enabled": here, with the jobs.
+
+    // Splitter states: restored here once the splitters exist.
+
+    // The style's own palette from here on; before Qt 6.8 the palette is the
+    // only carrier of the theme, so a dark theme keeps the dark palette.
+    qApp->setStyleSheet(QString());
+    applyThemePalette(isDarkTheme);
+
+    // View mode: restored here once the view-mode switch exists.
+
+    if (db.isOpen()
+        && db.metaValue(QLatin1String(settings::kHierarchyRulesApplied)) != QLatin1String("1")) {
+        db.applyRules();
+        db.setMetaValue(QLatin1String(settings::kHierarchyRulesApplied), QStringLiteral("1"));
+    }
+}
+
+Norvale::~Norvale()
+{
+    // Splitter states are saved here, then the live monitor, a running scan
+    // and a running analysis are stopped (with the jobs).
+}
+
+void Norvale::openStore()
+{
+    if (db.open(dbPath))
+        return;
+    QMessageBox::critical(this, QStringLiteral("Norvale"),
+                          tr("无法打开本地库：\n%1\n\n路径：%2").arg(db.lastError(), dbPath));
+}
+
+QString Norvale::loadLanguage()
+{
+    QString code = db.metaValue(QLatin1String(settings::kLanguage), QString());
+    if (code.isEmpty()) {
+        code = systemLanguageCode();
+        db.setMetaValue(QLatin1String(settings::kLanguage), code);
+    }
+    if (!code.isEmpty() && code != QLatin1String("zh") && loadTranslation(translator, code))
+        QCoreApplication::installTranslator(&translator);
+    return code;
+}
+
+void Norvale::seedStore(const QString &languageCode)
+{
+    if (!db.isOpen())
+        return;
+    db.seedFileTypes();
+    if (!db.hasSeededDefaults()) {
+        db.seedHierarchy();
+        db.exec(QStringLiteral(
+            "INSERT OR REPLACE INTO meta(key, value) VALUES('seeded_defaults', '1')"));
+    }
+    db.renameSeededNames(languageCode);
+}
+
+QIcon Norvale::themedIcon(const QString &name) const
+{
+    return ::themedIcon(name, isDarkTheme);
+}
+
+QString Norvale::modelsFolder()
+{
+    if (!db.isOpen())
+        return defaultModelsFolder();
+    return db.metaValue(QLatin1String(settings::kModelsDir), defaultModelsFolder());
+}
+
+bool Norvale::autoAnalysisEnabled()
+{
+    return settingFlagIsOn(db.metaValue(QLatin1String(settings::kAutoAnalyze),
+                                        QLatin1String(settings::kAutoAnalyzeDefault)));
+}
+
+void Norvale::onSwitchTheme(bool dark)
+{
+    const QString target = dark ? QStringLiteral("dark") : QStringLiteral("light");
+    if (db.metaValue(QLatin1String(settings::kTheme), QLatin1String(settings::kThemeDefault))
+        == target)
+        return;
+    if (!db.setMetaValue(QLatin1String(settings::kTheme), target)) {
+        QMessageBox::warning(this, tr("主题"), tr("保存失败：%1").arg(db.lastError()));
+        return;
+    }
+    isDarkTheme = dark;
+    applyTheme(dark);
+    // Toolbar icons and the navigation are re-themed here by the layout.
+    statusBar()->showMessage(dark ? tr("已切换深色主题") : tr("已切换浅色主题"), 4000);
+}
+
+void Norvale::onSwitchLanguageCode(const QString &code, const QString &name)
+{
+    if (db.metaValue(QLatin1String(settings::kLanguage),
+                     QLatin1String(settings::kLanguageSwitchDefault))
+        == code)
+        return;
+    db.setMetaValue(QLatin1String(settings::kLanguage), code);
+    QMessageBox::information(this, tr("语言"),
+                             tr("语言已切换为 %1，重启应用后生效。").arg(name));
+}
+
+void Norvale::onAutoAnalyzeToggled(bool on)
+{
+    db.setMetaValue(QLatin1String(settings::kAutoAnalyze),
+                    on ? QStringLiteral("1") : QStringLiteral("0"));
+    statusBar()->showMessage(on ? tr("已开启自动内容分析") : tr("已关闭自动内容分析"), 4000);
+}

@@ -1,0 +1,121 @@
+#include "app/datafolder.h"
+#include "mainwindow/norvale.h"
+#include "store/database.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// Everything a start could write, as one comparable text.
+QString catalogueSnapshot(const QString &dbPath)
+{
+    Database db;
+    if (!db.open(dbPath))
+        return QStringLiteral("cannot open: ") + db.lastError();
+    QStringList out;
+    const QList<TagInfo> tags = db.listTags();
+    for (const TagInfo &t : tags)
+        out << QStringLiteral("tag %1 %2 %3 %4").arg(t.id).arg(t.name, t.color).arg(t.parentId);
+    const QList<RuleInfo> rules = db.listRules();
+    for (const RuleInfo &r : rules)
+        out << QStringLiteral("rule %1 %2 %3 %4").arg(r.id).arg(r.name, r.pattern).arg(r.targetTagId);
+    const QList<FileTypeInfo> types = db.listFileTypes();
+    for (const FileTypeInfo &t : types)
+        out << QStringLiteral("type %1 %2 %3 %4").arg(t.id).arg(t.name, t.extensions).arg(t.catchAll);
+    for (const char *key : {"schema_version", "seeded_defaults", "seeded_hierarchy", "seeded_lang",
+                            "language", "theme", "view_mode", "monitor_enabled", "auto_analyze",
+                            "hierarchy_rules_applied"})
+        out << QStringLiteral("meta %1=%2").arg(QLatin1String(key), db.metaValue(QLatin1String(key), QStringLiteral("<none>")));
+    return out.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+class TestStartup final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void firstStartCreatesSeededCatalogue();
+    void secondStartChangesNothing();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_dbPath;
+};
+
+void TestStartup::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    overrideAppFolders(m_dir->filePath(QStringLiteral("data")),
+                       m_dir->filePath(QStringLiteral("legacy")));
+    m_dbPath = m_dir->filePath(QStringLiteral("data/norvale.db"));
+}
+
+void TestStartup::firstStartCreatesSeededCatalogue()
+{
+    {
+        Norvale window;
+        QCOMPARE(window.windowTitle(), QStringLiteral("Norvale v1.3.0"));
+        QCOMPARE(window.size(), QSize(1280, 800));
+    }
+    QVERIFY(QFileInfo(m_dbPath).isFile());
+
+    Database db;
+    QVERIFY(db.open(m_dbPath));
+    QCOMPARE(db.metaValue(QStringLiteral("schema_version")), QStringLiteral("7"));
+    // The test runs under an English locale (main below): the first start
+    // stores it and names the default content in it.
+    QCOMPARE(db.metaValue(QStringLiteral("language")), QStringLiteral("en"));
+    QCOMPARE(db.metaValue(QStringLiteral("seeded_defaults")), QStringLiteral("1"));
+    QCOMPARE(db.metaValue(QStringLiteral("hierarchy_rules_applied")), QStringLiteral("1"));
+
+    QStringList tagNames;
+    for (const TagInfo &t : db.listTags())
+        tagNames << t.name;
+    QCOMPARE(tagNames.size(), 18);
+    QVERIFY(tagNames.contains(QStringLiteral("Documents")));
+    QVERIFY(tagNames.contains(QStringLiteral("Audio & Video")));
+    QVERIFY(!tagNames.contains(QStringLiteral("文档")));
+
+    QStringList ruleNames;
+    for (const RuleInfo &r : db.listRules())
+        ruleNames << r.name;
+    QCOMPARE(ruleNames.size(), 16);
+    QVERIFY(ruleNames.contains(QStringLiteral("Auto-tag: Spreadsheets")));
+
+    const QList<FileTypeInfo> types = db.listFileTypes();
+    QCOMPARE(types.size(), 7);
+    QCOMPARE(types.first().name, QStringLiteral("Images"));
+    QCOMPARE(types.last().name, QStringLiteral("Others"));
+    QVERIFY(types.last().catchAll);
+}
+
+void TestStartup::secondStartChangesNothing()
+{
+    { Norvale first; }
+    const QString afterFirst = catalogueSnapshot(m_dbPath);
+    { Norvale second; }
+    QCOMPARE(catalogueSnapshot(m_dbPath), afterFirst);
+}
+
+int main(int argc, char *argv[])
+{
+    // The interface language of a first start comes from the system locale.
+    qputenv("LC_ALL", "en_US.UTF-8");
+    qputenv("LANGUAGE", "en_US");
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Norvale"));
+    QCoreApplication::setApplicationName(QStringLiteral("Norvale"));
+    TestStartup test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_startup.moc"
