@@ -315,6 +315,10 @@ private:
     void migrate();
     // Keeps the connection's SQLite message as lastError().
     void recordError();
+    // The stored query of a dynamic collection, empty when there is none.
+    QString collectionQuery(qint64 collectionId);
+    // Writes one analysis column (a fixed column name, never caller text).
+    bool setAnalysisText(const QString &column, qint64 fileId, const QString &text);
 
     sqlite3 *m_db = nullptr;
     QString m_lastError;

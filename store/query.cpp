@@ -1,0 +1,229 @@
+#include "store/database.h"
+
+#include "store/filerows.h"
+
+#include <QDate>
+#include <QDateTime>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// The full-text index does not split these scripts into words.
+bool hasCjk(const QString &text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= 0x2E80 && u <= 0x9FFF) || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFF00 && u <= 0xFFEF))
+            return true;
+    }
+    return false;
+}
+
+// Days of a "newer:"/"older:" value; 0 when unreadable.
+qint64 dayCount(const QString &value)
+{
+    QString text = value.toLower();
+    if (text.endsWith(QLatin1Char('d')))
+        text.chop(1);
+    bool ok = false;
+    const qint64 days = text.toLongLong(&ok);
+    if (!ok)
+        return 0;
+    // Keeps days × 86400 inside 64 bits.
+    constexpr qint64 maxDays = std::numeric_limits<qint64>::max() / 86400 / 2;
+    return std::min(days, maxDays);
+}
+
+class Compiler
+{
+public:
+    QString sql;
+    QList<QueryBinding> bindings;
+
+    int next() { return ++m_count; }
+
+    void bindText(int index, const QString &text) { bindings.append({index, text, 0, false}); }
+    void bindInt(int index, qint64 value) { bindings.append({index, QString(), value, true}); }
+
+    void appendText(const QString &condition, const QString &value)
+    {
+        const int index = next();
+        sql += condition.arg(index);
+        bindText(index, value);
+    }
+
+    void appendInt(const QString &condition, qint64 value)
+    {
+        const int index = next();
+        sql += condition.arg(index);
+        bindInt(index, value);
+    }
+
+    void term(const QString &term);
+
+private:
+    void days(const QString &value, const QString &op);
+    void freeText(const QString &term);
+
+    int m_count = 0;
+};
+
+void Compiler::days(const QString &value, const QString &op)
+{
+    const qint64 count = dayCount(value);
+    if (count < 1) {
+        sql += QLatin1String(" AND 0");
+        return;
+    }
+    const int index = next();
+    sql += QStringLiteral(" AND f.mtime %1 ?%2").arg(op).arg(index);
+    bindInt(index, QDateTime::currentSecsSinceEpoch() - count * 86400);
+}
+
+void Compiler::freeText(const QString &term)
+{
+    if (hasCjk(term)) {
+        appendText(QStringLiteral(" AND (f.name LIKE ?%1 OR f.path LIKE ?%1 OR f.ocr_text LIKE ?%1)"),
+                   QStringLiteral("%%") + term + QLatin1Char('%'));
+    } else {
+        appendText(QStringLiteral(" AND f.id IN (SELECT rowid FROM file_fts WHERE file_fts MATCH ?%1)"),
+                   Database::ftsTerm(term));
+    }
+}
+
+// Applies the first key rule that matches; a key whose value does not qualify
+// falls through to free text with the whole term.
+void Compiler::term(const QString &term)
+{
+    const auto value = [&term](int keyLength) { return term.mid(keyLength); };
+
+    if (term.startsWith(QLatin1String("tag:")) && term.size() > 4) {
+        appendText(QStringLiteral(
+                       " AND EXISTS(SELECT 1 FROM file_tags ft2   WHERE ft2.file_id = f.id AND ft2.tag_id IN (    "
+                       "WITH RECURSIVE sub(id) AS (      SELECT id FROM tags WHERE name = ?%1       UNION ALL       "
+                       "SELECT t3.id FROM tags t3 JOIN sub s ON t3.parent_id = s.id    ) SELECT id FROM sub))"),
+                   value(4));
+        return;
+    }
+    if (term.startsWith(QLatin1String("ext:")) && term.size() > 4) {
+        appendText(QStringLiteral(" AND f.extension = ?%1"), value(4).toLower());
+        return;
+    }
+    if (term.startsWith(QLatin1String("name:")) && term.size() > 5) {
+        appendText(QStringLiteral(" AND lower(f.name) LIKE ?%1"), Database::likePattern(value(5)).toLower());
+        return;
+    }
+    if (term.startsWith(QLatin1String("path:")) && term.size() > 5) {
+        appendText(QStringLiteral(" AND lower(f.path) LIKE ?%1"),
+                   QStringLiteral("%%") + value(5).toLower() + QLatin1Char('%'));
+        return;
+    }
+    qint64 bytes = 0;
+    if (term.startsWith(QLatin1String("bigger:")) && Database::parseSize(value(7), bytes)) {
+        appendInt(QStringLiteral(" AND f.size > ?%1"), bytes);
+        return;
+    }
+    if (term.startsWith(QLatin1String("smaller:")) && Database::parseSize(value(8), bytes)) {
+        appendInt(QStringLiteral(" AND f.size < ?%1"), bytes);
+        return;
+    }
+    if (term.startsWith(QLatin1String("newer:")))
+        return days(value(6), QStringLiteral(">="));
+    if (term.startsWith(QLatin1String("older:")))
+        return days(value(6), QStringLiteral("<"));
+    if (term.startsWith(QLatin1String("year:")) && term.size() > 5) {
+        bool ok = false;
+        const int year = value(5).toInt(&ok);
+        if (!ok || year < 1970 || year > 9999) {
+            sql += QLatin1String(" AND 0");
+            return;
+        }
+        const int from = next();
+        const int to = next();
+        sql += QStringLiteral(" AND f.mtime >= ?%1 AND f.mtime < ?%2").arg(from).arg(to);
+        const auto startOf = [](int y) { return QDateTime(QDate(y, 1, 1), QTime(0, 0)).toSecsSinceEpoch(); };
+        bindInt(from, startOf(year));
+        bindInt(to, startOf(year + 1));
+        return;
+    }
+    if (term.startsWith(QLatin1String("ai:")) && term.size() > 3) {
+        const QString quoteWild = QStringLiteral("%\"%");
+        appendText(QStringLiteral(" AND f.ai_tags LIKE ?%1"),
+                   quoteWild + value(3).replace(QLatin1Char('"'), QLatin1Char('%')) + quoteWild);
+        return;
+    }
+    freeText(term);
+}
+
+} // namespace
+
+bool Database::compileQuery(const QString &query, QString &sql, QList<QueryBinding> &bindings)
+{
+    const QStringList terms = query.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (terms.isEmpty())
+        return false;
+    Compiler compiler;
+    compiler.sql = fileRowColumns() + QStringLiteral("FROM files f WHERE f.is_dir = 0");
+    for (const QString &term : terms)
+        compiler.term(term);
+    sql = compiler.sql;
+    bindings = compiler.bindings;
+    return true;
+}
+
+bool Database::parseSize(const QString &text, qint64 &bytes)
+{
+    QString value = text.trimmed().toLower();
+    if (value.isEmpty())
+        return false;
+    static const struct {
+        const char *suffix;
+        qint64 multiplier;
+    } units[] = {
+        {"tb", 1099511627776LL}, {"gb", 1073741824LL}, {"mb", 1048576LL}, {"kb", 1024LL},
+        {"t", 1099511627776LL},  {"g", 1073741824LL},  {"m", 1048576LL},  {"k", 1024LL},
+    };
+    qint64 multiplier = 1;
+    for (const auto &unit : units) {
+        if (value.endsWith(QLatin1String(unit.suffix))) {
+            value.chop(int(qstrlen(unit.suffix)));
+            multiplier = unit.multiplier;
+            break;
+        }
+    }
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    if (!ok || !(number >= 0))
+        return false;
+    const double result = number * double(multiplier);
+    // Out of the 64-bit range (or infinite) is no size at all.
+    if (!std::isfinite(result) || result >= 9.2e18)
+        return false;
+    bytes = qint64(result);
+    return true;
+}
+
+QString Database::likePattern(const QString &text)
+{
+    QString pattern = text.trimmed();
+    if (pattern.contains(QLatin1Char('*')) || pattern.contains(QLatin1Char('?'))) {
+        pattern.replace(QLatin1Char('*'), QLatin1Char('%'));
+        pattern.replace(QLatin1Char('?'), QLatin1Char('_'));
+        return pattern;
+    }
+    return QLatin1Char('%') + pattern + QLatin1Char('%');
+}
+
+QString Database::ftsTerm(const QString &text)
+{
+    const QStringList words = text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QStringList phrases;
+    phrases.reserve(words.size());
+    for (QString word : words) {
+        word.replace(QLatin1Char('"'), QLatin1String("\"\""));
+        phrases.append(QLatin1Char('"') + word + QLatin1String("\"*"));
+    }
+    return phrases.join(QLatin1Char(' '));
+}

@@ -1,0 +1,215 @@
+#include "store/database.h"
+
+#include "store/filerows.h"
+#include "store/statement.h"
+
+#include <iterator>
+
+namespace {
+
+const QString kImageExtensions = QStringLiteral("('jpg','jpeg','png','bmp','webp','tif','tiff','gif')");
+
+constexpr int kDuplicatePageSize = 50;
+
+// The candidate predicate is word for word the one of idx_files_dup_scan, and
+// the index is named: without statistics the planner prefers
+// idx_files_dir_path and sorts the whole table.
+const QString kDuplicateFingerprints = QStringLiteral(
+    "SELECT fingerprint FROM files INDEXED BY idx_files_dup_scan WHERE fingerprint IS NOT NULL AND fingerprint != '' "
+    "AND is_dir = 0 GROUP BY fingerprint HAVING COUNT(*) > 1");
+
+} // namespace
+
+qint64 Database::duplicateGroupCount()
+{
+    return queryInt64(QStringLiteral("SELECT COUNT(*) FROM (") + kDuplicateFingerprints + QLatin1Char(')'));
+}
+
+QList<DuplicateGroup> Database::duplicateGroups(int offset)
+{
+    // The page of fingerprints comes from the index alone; only their members
+    // are read from the table, by fingerprint.
+    QStringList fingerprints;
+    {
+        Statement page(m_db, kDuplicateFingerprints + QStringLiteral(" ORDER BY fingerprint LIMIT ?1 OFFSET ?2"));
+        page.bindInt64(1, kDuplicatePageSize);
+        page.bindInt64(2, offset);
+        while (page.next())
+            fingerprints.append(page.text(0));
+    }
+    if (fingerprints.isEmpty())
+        return {};
+
+    QStringList placeholders;
+    for (int i = 1; i <= fingerprints.size(); ++i)
+        placeholders.append(QStringLiteral("?%1").arg(i));
+    // Directory rows never join a group, even one that carries a fingerprint.
+    Statement members(m_db, QStringLiteral("SELECT f.fingerprint, f.id, f.name, f.extension, f.is_dir, f.size, "
+                                           "f.mtime, f.path FROM files f INDEXED BY idx_files_dup_scan WHERE "
+                                           "f.fingerprint IN (%1) AND f.fingerprint IS NOT NULL AND f.fingerprint "
+                                           "!= '' AND f.is_dir = 0 ORDER BY f.fingerprint, f.mtime DESC, f.name")
+                                .arg(placeholders.join(QLatin1String(", "))));
+    for (int i = 0; i < fingerprints.size(); ++i)
+        members.bindText(i + 1, fingerprints.at(i));
+
+    QList<DuplicateGroup> groups;
+    const auto closeGroup = [&groups](DuplicateGroup &group) {
+        if (group.files.size() > 1) {
+            group.reclaimableBytes = (group.files.size() - 1) * group.files.first().size;
+            groups.append(group);
+        }
+        group = {};
+    };
+    DuplicateGroup current;
+    while (members.next()) {
+        const QString fingerprint = members.text(0);
+        if (fingerprint != current.fingerprint)
+            closeGroup(current);
+        current.fingerprint = fingerprint;
+        FileRow row;
+        row.id = members.int64(1);
+        row.name = members.text(2);
+        row.extension = members.text(3);
+        row.isDir = members.int64(4) != 0;
+        row.size = members.int64(5);
+        row.mtime = members.int64(6);
+        row.path = members.text(7);
+        current.files.append(row);
+    }
+    closeGroup(current);
+    return groups;
+}
+
+LibraryStats Database::libraryStats()
+{
+    // The two duplicate counters group on idx_files_dup_scan (its predicate is
+    // implied by "is_dir=0 AND fingerprint<>''") and read a group's size by
+    // fingerprint once per group instead of once per candidate row.
+    Statement st(m_db, QStringLiteral(
+        "SELECT (SELECT COUNT(*) FROM files WHERE is_dir=0), (SELECT COUNT(*) FROM files WHERE is_dir=1), (SELECT "
+        "COUNT(*) FROM locations), (SELECT COALESCE(SUM(size),0) FROM files WHERE is_dir=0), (SELECT COUNT(DISTINCT "
+        "ft.file_id) FROM file_tags ft    JOIN files f2 ON f2.id=ft.file_id AND f2.is_dir=0), (SELECT COUNT(*) FROM "
+        "(SELECT 1 FROM files INDEXED BY idx_files_dup_scan    WHERE is_dir=0 AND fingerprint<>'' GROUP BY "
+        "fingerprint    HAVING COUNT(*)>1)), (SELECT COALESCE(SUM((SELECT s.size FROM files s INDEXED BY "
+        "idx_files_dup_scan WHERE s.fingerprint = g.fingerprint AND s.fingerprint IS NOT NULL AND s.fingerprint != '' "
+        "AND s.is_dir = 0 LIMIT 1)*(n-1)),0) FROM (SELECT fingerprint,    COUNT(*) n FROM files INDEXED "
+        "BY idx_files_dup_scan WHERE is_dir=0 AND fingerprint<>''    GROUP BY fingerprint HAVING COUNT(*)>1) g), "
+        "(SELECT COUNT(*) FROM files WHERE is_dir=0 AND extension IN %1), (SELECT COUNT(*) FROM files WHERE is_dir=0 "
+        "AND exif_json IS NOT NULL    AND extension IN %1), (SELECT COUNT(*) FROM files WHERE is_dir=0 AND ocr_text "
+        "IS NOT NULL    AND extension IN %1), (SELECT COUNT(*) FROM files WHERE is_dir=0 AND ai_tags IS NOT NULL    "
+        "AND extension IN %1), (SELECT COUNT(*) FROM rules), (SELECT COUNT(*) FROM collections)")
+                           .arg(kImageExtensions));
+    LibraryStats stats;
+    if (!st.next())
+        return stats;
+    qint64 *const fields[] = {
+        &stats.fileCount,       &stats.folderCount,         &stats.locationCount,  &stats.totalBytes,
+        &stats.taggedFileCount, &stats.duplicateGroupTotal, &stats.duplicateBytes, &stats.imageCount,
+        &stats.exifDoneCount,   &stats.ocrDoneCount,        &stats.aiDoneCount,    &stats.ruleCount,
+        &stats.collectionCount,
+    };
+    for (int i = 0; i < int(std::size(fields)); ++i)
+        *fields[i] = st.int64(i);
+    return stats;
+}
+
+QList<ExtensionStat> Database::topExtensionsBySize(int limit)
+{
+    QList<ExtensionStat> result;
+    Statement st(m_db, QStringLiteral("SELECT extension, COUNT(*), SUM(size) FROM files WHERE is_dir=0 AND "
+                                      "extension<>'' GROUP BY extension ORDER BY SUM(size) DESC LIMIT ?1"));
+    st.bindInt64(1, limit);
+    while (st.next())
+        result.append({st.text(0), st.int64(1), st.int64(2)});
+    return result;
+}
+
+QList<LabelCount> Database::topAiLabels(int limit)
+{
+    QList<LabelCount> result;
+    Statement st(m_db, QStringLiteral("SELECT je.value, COUNT(*) FROM files f, json_each(f.ai_tags) je WHERE "
+                                      "f.ai_tags LIKE '[%' AND json_valid(f.ai_tags) GROUP BY je.value ORDER BY "
+                                      "COUNT(*) DESC LIMIT ?1"));
+    st.bindInt64(1, limit);
+    while (st.next())
+        result.append({st.text(0), st.int64(1)});
+    return result;
+}
+
+QList<YearStat> Database::yearStats()
+{
+    QList<YearStat> result;
+    Statement st(m_db, QStringLiteral("SELECT CAST(strftime('%Y', mtime, 'unixepoch') AS INTEGER), COUNT(*), "
+                                      "SUM(size) FROM files WHERE is_dir=0 GROUP BY 1 ORDER BY 1 DESC LIMIT ?1"));
+    st.bindInt64(1, 50);
+    while (st.next())
+        result.append({st.int64(0), st.int64(1), st.int64(2)});
+    return result;
+}
+
+QList<FileRow> Database::largestFiles()
+{
+    QList<FileRow> result;
+    Statement st(m_db, QStringLiteral("SELECT id, name, extension, size, mtime, path FROM files WHERE is_dir=0 ORDER "
+                                      "BY size DESC LIMIT ?1"));
+    st.bindInt64(1, 10);
+    while (st.next()) {
+        FileRow row;
+        row.id = st.int64(0);
+        row.name = st.text(1);
+        row.extension = st.text(2);
+        row.size = st.int64(3);
+        row.mtime = st.int64(4);
+        row.path = st.text(5);
+        result.append(row);
+    }
+    return result;
+}
+
+QList<FileRef> Database::pendingAnalysisFiles(bool wantOcr, bool wantAi)
+{
+    QList<FileRef> result;
+    Statement st(m_db, QStringLiteral("SELECT f.id, f.path FROM files f WHERE f.is_dir = 0 AND f.extension IN %1 AND "
+                                      "(  f.exif_json IS NULL  OR (?2 AND f.ocr_text IS NULL)  OR (?3 AND f.ai_tags "
+                                      "IS NULL)) LIMIT ?4")
+                           .arg(kImageExtensions));
+    st.bindInt64(2, wantOcr ? 1 : 0);
+    st.bindInt64(3, wantAi ? 1 : 0);
+    st.bindInt64(4, 1073741824);
+    while (st.next())
+        result.append({st.int64(0), st.text(1)});
+    return result;
+}
+
+FileDetail Database::fileDetail(qint64 fileId)
+{
+    Statement st(m_db, QStringLiteral("SELECT id, path, name, size, mtime, exif_json, ocr_text, ai_tags FROM files "
+                                      "WHERE id = ?1"));
+    st.bindInt64(1, fileId);
+    if (!st.next())
+        return {};
+    return {st.int64(0), st.text(1), st.text(2), st.int64(3), st.int64(4), st.text(5), st.text(6), st.text(7)};
+}
+
+bool Database::setAnalysisText(const QString &column, qint64 fileId, const QString &text)
+{
+    Statement st(m_db, QStringLiteral("UPDATE files SET %1 = ?2 WHERE id = ?1").arg(column));
+    st.bindInt64(1, fileId);
+    st.bindText(2, text);
+    return st.exec();
+}
+
+bool Database::setExifJson(qint64 fileId, const QString &text)
+{
+    return setAnalysisText(QStringLiteral("exif_json"), fileId, text);
+}
+
+bool Database::setOcrText(qint64 fileId, const QString &text)
+{
+    return setAnalysisText(QStringLiteral("ocr_text"), fileId, text);
+}
+
+bool Database::setAiTags(qint64 fileId, const QString &text)
+{
+    return setAnalysisText(QStringLiteral("ai_tags"), fileId, text);
+}
