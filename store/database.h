@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+class QFileInfo;
 struct sqlite3;
 
 // Row records of the catalogue. Plain values, copied freely between threads.
@@ -319,6 +320,9 @@ private:
     QString collectionQuery(qint64 collectionId);
     // Writes one analysis column (a fixed column name, never caller text).
     bool setAnalysisText(const QString &column, qint64 fileId, const QString &text);
+    // The record of one file or folder found on disk (no fingerprint, no
+    // reference number), as a folder re-index and a trash restore write it.
+    static FileEntry fileEntryFromInfo(const QFileInfo &info, qint64 locationId);
 
     sqlite3 *m_db = nullptr;
     QString m_lastError;

@@ -238,6 +238,25 @@ QList<FileRef> Database::locationsLongestFirst()
     return locations;
 }
 
+FileEntry Database::fileEntryFromInfo(const QFileInfo &info, qint64 locationId)
+{
+    FileEntry entry;
+    entry.locationId = locationId;
+    entry.path = QDir::fromNativeSeparators(info.filePath());
+    entry.parent = QDir::fromNativeSeparators(info.absolutePath());
+    entry.name = info.fileName();
+    entry.isDir = info.isDir();
+    if (!entry.isDir) {
+        entry.extension = info.suffix().toLower();
+        entry.size = info.size();
+    }
+    entry.mtime = info.lastModified().toSecsSinceEpoch();
+    // File systems that keep no creation time get the modification time.
+    const QDateTime born = info.birthTime();
+    entry.ctime = born.isValid() ? born.toSecsSinceEpoch() : entry.mtime;
+    return entry;
+}
+
 void Database::indexDirectoryTree(const QString &folder, qint64 locationId)
 {
     if (!m_db)
@@ -245,20 +264,7 @@ void Database::indexDirectoryTree(const QString &folder, qint64 locationId)
     const QFileInfoList entries =
         QDir(folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QFileInfo &info : entries) {
-        FileEntry entry;
-        entry.locationId = locationId;
-        entry.path = QDir::fromNativeSeparators(info.filePath());
-        entry.parent = QDir::fromNativeSeparators(info.absolutePath());
-        entry.name = info.fileName();
-        entry.isDir = info.isDir();
-        if (!entry.isDir) {
-            entry.extension = info.suffix().toLower();
-            entry.size = info.size();
-        }
-        entry.mtime = info.lastModified().toSecsSinceEpoch();
-        // File systems that keep no creation time get the modification time.
-        const QDateTime born = info.birthTime();
-        entry.ctime = born.isValid() ? born.toSecsSinceEpoch() : entry.mtime;
+        const FileEntry entry = fileEntryFromInfo(info, locationId);
         upsertFile(entry);
         // A link back up the tree would recurse for ever; linked folders are
         // recorded but not entered.
