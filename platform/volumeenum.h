@@ -24,14 +24,16 @@ struct MftEnumData {
 };
 static_assert(sizeof(MftEnumData) == 32, "MFT_ENUM_DATA_V1 is 32 bytes");
 
-// Layout of a USN_RECORD_V2 as the enumeration returns them, one after the
-// other behind the 8-byte next start reference: byte offsets of the fields
-// that are read.
+// Layout of a USN_RECORD_V2 (the enumeration returns them one after the
+// other behind the 8-byte next start reference; the journal read behind its
+// 8-byte next USN): byte offsets of the fields that are read.
 namespace usnRecordV2 {
 inline constexpr std::uint32_t kRecordLength = 0;      // uint32
 inline constexpr std::uint32_t kMajorVersion = 4;      // uint16
 inline constexpr std::uint32_t kFileReference = 8;     // uint64
 inline constexpr std::uint32_t kParentReference = 16;  // uint64
+inline constexpr std::uint32_t kUsn = 24;              // int64
+inline constexpr std::uint32_t kReason = 40;           // uint32
 inline constexpr std::uint32_t kFileAttributes = 52;   // uint32
 inline constexpr std::uint32_t kFileNameLength = 56;   // uint16, bytes
 inline constexpr std::uint32_t kFileNameOffset = 58;   // uint16, from the record start
