@@ -166,6 +166,19 @@ struct YearStat {
     qint64 bytes = 0;
 };
 
+// --- Rescans (scanstore.cpp) ---
+// A stored file row as a rescan compares it with what it finds on disk.
+struct StoredFile {
+    qint64 id = 0;
+    QString path;
+    bool isDir = false;
+    qint64 size = 0;
+    qint64 mtime = 0;
+    qint64 ctime = 0;
+    QString fingerprint;
+    QString frn;
+};
+
 // One connection to the catalogue. A Database belongs to the thread that
 // opened it; every thread that touches the catalogue opens its own.
 //
@@ -310,6 +323,28 @@ public:
     bool setExifJson(qint64 fileId, const QString &text);
     bool setOcrText(qint64 fileId, const QString &text);
     bool setAiTags(qint64 fileId, const QString &text);
+
+    // --- Rescans (scanstore.cpp) ---
+    // A rescan keeps the rows of the paths it finds again, so that their ids,
+    // and with them tags and virtual-folder memberships, survive.
+    // True when the location has at least one file or folder row.
+    bool locationHasFiles(qint64 locationId);
+    // The location's rows whose parent is `parent` (records last error).
+    QList<StoredFile> storedChildren(qint64 locationId, const QString &parent);
+    // Writes the entries as upsertFile does, all in one transaction; all or
+    // nothing like insertFiles, true without a connection or entries.
+    bool upsertFiles(const QList<FileEntry> &entries);
+    // Removes, in one transaction, the location's rows `fileIds` and every
+    // row of the location below each of `folders`. Records last error.
+    bool deleteVanishedFiles(qint64 locationId, const QList<qint64> &fileIds,
+                             const QStringList &folders);
+
+    // Live monitor (monitorstore.cpp). A row found by its reference number
+    // whose size or modification time changed: rewritten as updateFile does,
+    // with the fingerprint of the new content, and the analysis results of
+    // the old content cleared. Two statements: the caller's transaction keeps
+    // them together.
+    bool updateChangedFile(qint64 id, const FileEntry &entry);
 
 private:
     // Private helpers may be added here by the units that need them.
