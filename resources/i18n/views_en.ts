@@ -36,4 +36,137 @@
         <translation>Path</translation>
     </message>
 </context>
+<context>
+    <name>DuplicatesView</name>
+    <message>
+        <source>保留最新的（勾选其余）</source>
+        <translation>Keep newest (check the rest)</translation>
+    </message>
+    <message>
+        <source>保留最旧的（勾选其余）</source>
+        <translation>Keep oldest (check the rest)</translation>
+    </message>
+    <message>
+        <source>保留路径最浅的</source>
+        <translation>Keep shallowest path</translation>
+    </message>
+    <message>
+        <source>保留路径最深的</source>
+        <translation>Keep deepest path</translation>
+    </message>
+    <message>
+        <source>自动选择</source>
+        <translation>Auto-select</translation>
+    </message>
+    <message>
+        <source>按左侧保留策略自动勾选各组要删除的副本</source>
+        <translation>Automatically check the copies to delete in each group according to the keep policy on the left</translation>
+    </message>
+    <message>
+        <source>勾选各组重复</source>
+        <translation>Check duplicates in each group</translation>
+    </message>
+    <message>
+        <source>每组保留第一个，勾选其余副本</source>
+        <translation>Keep the first in each group and check the remaining copies</translation>
+    </message>
+    <message>
+        <source>反选</source>
+        <translation>Invert selection</translation>
+    </message>
+    <message>
+        <source>清除勾选</source>
+        <translation>Clear selection</translation>
+    </message>
+    <message>
+        <source>删除勾选项（移入回收站）</source>
+        <translation>Delete checked items (move to trash)</translation>
+    </message>
+    <message>
+        <source>文件名</source>
+        <translation>File Name</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>修改时间</source>
+        <translation>Modified</translation>
+    </message>
+    <message>
+        <source>路径</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>分组 #%1  （%2 个文件，可回收 %3）</source>
+        <translation>Group #%1  (%2 files, %3 reclaimable)</translation>
+    </message>
+    <message>
+        <source>无法勾选</source>
+        <translation>Cannot check</translation>
+    </message>
+    <message>
+        <source>每组至少需要保留一个文件。如需删除整组请逐组确认后再处理。</source>
+        <translation>At least one file must be kept in each group. To delete an entire group, confirm it group by group.</translation>
+    </message>
+    <message>
+        <source>已加载 %1 组重复文件（向下滚动加载更多），可回收 %2   |   已勾选 %3 个（%4）</source>
+        <translation>Loaded %1 duplicate group(s) (scroll for more), reclaimable %2   |   Checked %3 (%4)</translation>
+    </message>
+    <message>
+        <source>共 %1 组重复文件，可回收 %2   |   已勾选 %3 个（%4）</source>
+        <translation>%1 duplicate groups, %2 reclaimable   |   %3 checked (%4)</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>请先勾选要删除的重复副本。</source>
+        <translation>Please check the duplicate copies to delete first.</translation>
+    </message>
+    <message>
+        <source>删除确认</source>
+        <translation>Confirm Deletion</translation>
+    </message>
+    <message>
+        <source>将把 %1 个重复副本移入应用回收站，可随时恢复。
+预计释放空间：%2
+
+是否继续？</source>
+        <translation>This will move %1 duplicate copies to the app trash, restorable in Trash view.
+Estimated space to free: %2
+
+Continue?</translation>
+    </message>
+    <message>
+        <source>正在移入回收站…</source>
+        <translation>Moving to trash…</translation>
+    </message>
+    <message>
+        <source>已移入回收站 %1 个文件。</source>
+        <translation>Moved %1 files to trash.</translation>
+    </message>
+    <message>
+        <source>成功 %1 个，失败 %2 个：
+%3</source>
+        <translation>Succeeded: %1, failed: %2:
+%3</translation>
+    </message>
+    <message>
+        <source>以下 %1 个文件与保留的副本内容不同，不是完全相同的副本，未移入回收站，仍保持勾选：
+%2</source>
+        <translation>The following %1 files differ in content from the kept copy and are not exact copies; they were not moved to trash and stay checked:
+%2</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>部分失败</source>
+        <translation>Partially failed</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,496 @@
+#include "views/duplicatesview.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// Fixed inside Database::duplicateGroups: a shorter page is the last one.
+constexpr int GroupPageSize = 50;
+// The first load goes on until the list can scroll this far.
+constexpr int ScrollableRange = 20;
+// Scrolling this close to the end loads the next page.
+constexpr int LoadAheadSteps = 40;
+constexpr int MaxPagesPerReload = 1000;
+
+enum class Sameness { Same, Differs, Unreadable };
+
+// Fingerprints cover only the head and the size of a file, so the contents
+// are compared in full before a copy is let go.
+Sameness compareContents(QFile &candidate, const QString &keptPath)
+{
+    QFile kept(keptPath);
+    if (!kept.open(QIODevice::ReadOnly) || !candidate.seek(0))
+        return Sameness::Unreadable;
+    if (kept.size() != candidate.size())
+        return Sameness::Differs;
+
+    constexpr qint64 chunk = 1 << 20;
+    QByteArray a(chunk, Qt::Uninitialized);
+    QByteArray b(chunk, Qt::Uninitialized);
+    for (;;) {
+        const qint64 readA = candidate.read(a.data(), chunk);
+        const qint64 readB = kept.read(b.data(), chunk);
+        if (readA < 0 || readB < 0)
+            return Sameness::Unreadable;
+        if (readA != readB || memcmp(a.constData(), b.constData(), size_t(readA)) != 0)
+            return Sameness::Differs;
+        if (readA == 0)
+            return Sameness::Same;
+    }
+}
+
+// Same when the file equals any readable kept file; Differs when it was
+// compared and matched none; Unreadable when no comparison could be made.
+Sameness compareWithKept(const QString &path, const QStringList &keptPaths)
+{
+    QFile candidate(path);
+    if (!candidate.open(QIODevice::ReadOnly))
+        return Sameness::Unreadable;
+    bool differs = false;
+    for (const QString &kept : keptPaths) {
+        const Sameness result = compareContents(candidate, kept);
+        if (result == Sameness::Same)
+            return Sameness::Same;
+        differs = differs || result == Sameness::Differs;
+    }
+    return differs ? Sameness::Differs : Sameness::Unreadable;
+}
+
+int pathDepth(const QString &path)
+{
+    return int(path.count(QLatin1Char('\\')) + path.count(QLatin1Char('/')));
+}
+
+} // namespace
+
+DuplicatesView::DuplicatesView(Database *db, QWidget *parent)
+    : QWidget(parent)
+    , m_db(db)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(6);
+
+    auto *tools = new QHBoxLayout;
+    tools->setSpacing(6);
+    m_strategy = new QComboBox(this);
+    m_strategy->setObjectName(QStringLiteral("dupStrategy"));
+    m_strategy->addItem(tr("保留最新的（勾选其余）"), int(KeepNewest));
+    m_strategy->addItem(tr("保留最旧的（勾选其余）"), int(KeepOldest));
+    m_strategy->addItem(tr("保留路径最浅的"), int(KeepShallowest));
+    m_strategy->addItem(tr("保留路径最深的"), int(KeepDeepest));
+    auto *autoSelect = new QPushButton(tr("自动选择"), this);
+    autoSelect->setObjectName(QStringLiteral("dupAutoSelect"));
+    autoSelect->setToolTip(tr("按左侧保留策略自动勾选各组要删除的副本"));
+    auto *selectDupes = new QPushButton(tr("勾选各组重复"), this);
+    selectDupes->setObjectName(QStringLiteral("dupSelectAll"));
+    selectDupes->setToolTip(tr("每组保留第一个，勾选其余副本"));
+    auto *invert = new QPushButton(tr("反选"), this);
+    invert->setObjectName(QStringLiteral("dupInvert"));
+    auto *clearChecks = new QPushButton(tr("清除勾选"), this);
+    clearChecks->setObjectName(QStringLiteral("dupClear"));
+    m_deleteButton = new QPushButton(tr("删除勾选项（移入回收站）"), this);
+    m_deleteButton->setObjectName(QStringLiteral("dupDelete"));
+    m_deleteButton->setEnabled(false);
+    tools->addWidget(m_strategy);
+    tools->addWidget(autoSelect);
+    tools->addWidget(selectDupes);
+    tools->addWidget(invert);
+    tools->addWidget(clearChecks);
+    tools->addStretch();
+    tools->addWidget(m_deleteButton);
+    layout->addLayout(tools);
+
+    m_summary = new QLabel(this);
+    m_summary->setObjectName(QStringLiteral("dupSummary"));
+    layout->addWidget(m_summary);
+
+    m_list = new QTreeWidget(this);
+    m_list->setObjectName(QStringLiteral("dupList"));
+    m_list->setColumnCount(5);
+    m_list->setHeaderLabels({QString(), tr("文件名"), tr("大小"), tr("修改时间"), tr("路径")});
+    m_list->setRootIsDecorated(false);
+    m_list->setIndentation(0);
+    m_list->setAlternatingRowColors(true);
+    m_list->setUniformRowHeights(true);
+    m_list->setColumnWidth(0, 36);
+    m_list->setColumnWidth(1, 280);
+    m_list->setColumnWidth(2, 90);
+    m_list->setColumnWidth(3, 150);
+    m_list->header()->setStretchLastSection(true);
+    layout->addWidget(m_list, 1);
+
+    connect(autoSelect, &QPushButton::clicked, this, &DuplicatesView::onAutoSelect);
+    connect(selectDupes, &QPushButton::clicked, this, &DuplicatesView::onSelectAllDupes);
+    connect(invert, &QPushButton::clicked, this, &DuplicatesView::onInvertSelection);
+    connect(clearChecks, &QPushButton::clicked, this, &DuplicatesView::onClearSelection);
+    connect(m_deleteButton, &QPushButton::clicked, this, &DuplicatesView::onDeleteChecked);
+    connect(m_list, &QTreeWidget::itemChanged, this, &DuplicatesView::onItemChanged);
+    connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this, &DuplicatesView::onScrolled);
+
+    reload();
+}
+
+int DuplicatesView::loadedGroupCount() const
+{
+    return int(m_groups.size());
+}
+
+bool DuplicatesView::hasMore() const
+{
+    return m_hasMore;
+}
+
+QList<bool> DuplicatesView::checks(int group) const
+{
+    return m_checks.value(group);
+}
+
+QString DuplicatesView::shortSize(qint64 bytes)
+{
+    if (bytes < 1024)
+        return QStringLiteral("%1 B").arg(bytes);
+    if (bytes < 1024 * 1024)
+        return QStringLiteral("%1 KB").arg(double(bytes) / 1024.0, 0, 'f', 1);
+    if (bytes < 1024 * 1024 * 1024)
+        return QStringLiteral("%1 MB").arg(double(bytes) / (1024.0 * 1024.0), 0, 'f', 1);
+    return QStringLiteral("%1 GB").arg(double(bytes) / (1024.0 * 1024.0 * 1024.0), 0, 'f', 2);
+}
+
+int DuplicatesView::keepIndex(const QList<FileRow> &files, KeepStrategy strategy)
+{
+    int best = 0;
+    for (int i = 1; i < files.size(); ++i) {
+        const FileRow &candidate = files.at(i);
+        const FileRow &current = files.at(best);
+        bool better = false;
+        switch (strategy) {
+        case KeepNewest:
+            better = candidate.mtime > current.mtime;
+            break;
+        case KeepOldest:
+            better = candidate.mtime < current.mtime;
+            break;
+        case KeepShallowest:
+            better = pathDepth(candidate.path) < pathDepth(current.path);
+            break;
+        case KeepDeepest:
+            better = pathDepth(candidate.path) > pathDepth(current.path);
+            break;
+        }
+        if (better)
+            best = i;
+    }
+    return best;
+}
+
+void DuplicatesView::reload()
+{
+    m_carriedChecks.clear();
+    resetAndLoad();
+}
+
+void DuplicatesView::resetAndLoad()
+{
+    m_groups.clear();
+    m_checks.clear();
+    m_fileItems.clear();
+    m_hasMore = false;
+    {
+        const QSignalBlocker blocker(m_list);
+        m_list->clear();
+    }
+
+    int pages = 0;
+    do {
+        loadMore();
+        ++pages;
+    } while (m_hasMore && m_list->verticalScrollBar()->maximum() < ScrollableRange
+             && pages < MaxPagesPerReload);
+}
+
+void DuplicatesView::loadMore()
+{
+    if (m_loading)
+        return;
+    m_loading = true;
+
+    const QList<DuplicateGroup> page = m_db ? m_db->duplicateGroups(int(m_groups.size()))
+                                            : QList<DuplicateGroup>();
+    if (page.isEmpty()) {
+        m_loading = false;
+        m_hasMore = false;
+        updateSummary();
+        return;
+    }
+
+    m_hasMore = page.size() == GroupPageSize;
+    const int firstNew = int(m_groups.size());
+    for (const DuplicateGroup &group : page) {
+        m_groups.append(group);
+        m_checks.append(initialChecks(group));
+    }
+    appendGroupRows(firstNew);
+    m_loading = false;
+    updateSummary();
+}
+
+QList<bool> DuplicatesView::initialChecks(const DuplicateGroup &group) const
+{
+    QList<bool> flags(group.files.size(), true);
+    bool carried = false;
+    for (const FileRow &file : group.files)
+        carried = carried || m_carriedChecks.contains(file.path);
+    if (carried) {
+        for (int i = 0; i < group.files.size(); ++i)
+            flags[i] = m_carriedChecks.contains(group.files.at(i).path);
+    }
+    if (!flags.isEmpty() && (!carried || !flags.contains(false)))
+        flags[0] = false;
+    return flags;
+}
+
+void DuplicatesView::appendGroupRows(int firstGroup)
+{
+    const QSignalBlocker blocker(m_list);
+    const QBrush headerBrush = palette().alternateBase();
+    QList<QTreeWidgetItem *> items;
+    QList<QTreeWidgetItem *> headers;
+    for (int g = firstGroup; g < m_groups.size(); ++g) {
+        const DuplicateGroup &group = m_groups.at(g);
+        auto *header = new QTreeWidgetItem;
+        header->setText(0, tr("分组 #%1  （%2 个文件，可回收 %3）")
+                               .arg(QString::number(g + 1), QString::number(group.files.size()),
+                                    shortSize(group.reclaimableBytes)));
+        header->setFlags(Qt::ItemIsEnabled);
+        for (int c = 0; c < 5; ++c)
+            header->setBackground(c, headerBrush);
+        items.append(header);
+        headers.append(header);
+
+        QList<QTreeWidgetItem *> fileItems;
+        for (int f = 0; f < group.files.size(); ++f) {
+            const FileRow &file = group.files.at(f);
+            auto *item = new QTreeWidgetItem;
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+            item->setCheckState(0, m_checks.at(g).at(f) ? Qt::Checked : Qt::Unchecked);
+            item->setData(0, Qt::UserRole, g);
+            item->setData(1, Qt::UserRole, f);
+            item->setText(1, file.name);
+            item->setIcon(1, m_iconProvider.icon(QFileInfo(file.path)));
+            item->setText(2, shortSize(file.size));
+            item->setText(3, QDateTime::fromSecsSinceEpoch(file.mtime).toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+            item->setText(4, file.path);
+            item->setToolTip(4, file.path);
+            items.append(item);
+            fileItems.append(item);
+        }
+        m_fileItems.append(fileItems);
+    }
+    m_list->addTopLevelItems(items);
+    for (QTreeWidgetItem *header : std::as_const(headers))
+        header->setFirstColumnSpanned(true);
+}
+
+void DuplicatesView::onScrolled(int value)
+{
+    if (m_hasMore && !m_loading && value >= m_list->verticalScrollBar()->maximum() - LoadAheadSteps)
+        loadMore();
+}
+
+void DuplicatesView::onItemChanged(QTreeWidgetItem *item, int column)
+{
+    if (column != 0 || m_loading || !item)
+        return;
+    const QVariant groupData = item->data(0, Qt::UserRole);
+    const QVariant fileData = item->data(1, Qt::UserRole);
+    if (!groupData.isValid() || !fileData.isValid())
+        return;
+    const int g = groupData.toInt();
+    const int f = fileData.toInt();
+    if (g < 0 || g >= m_checks.size() || f < 0 || f >= m_checks.at(g).size())
+        return;
+
+    const bool checked = item->checkState(0) == Qt::Checked;
+    if (checked) {
+        bool othersFlagged = true;
+        for (int i = 0; i < m_checks.at(g).size(); ++i)
+            othersFlagged = othersFlagged && (i == f || m_checks.at(g).at(i));
+        if (othersFlagged) {
+            {
+                const QSignalBlocker blocker(m_list);
+                item->setCheckState(0, Qt::Unchecked);
+            }
+            m_checks[g][f] = false;
+            QMessageBox::information(this, tr("无法勾选"),
+                                     tr("每组至少需要保留一个文件。如需删除整组请逐组确认后再处理。"));
+            return;
+        }
+    }
+    m_checks[g][f] = checked;
+    updateSummary();
+}
+
+void DuplicatesView::onAutoSelect()
+{
+    const auto strategy = KeepStrategy(m_strategy->currentData().toInt());
+    for (int g = 0; g < m_groups.size(); ++g) {
+        const int keep = keepIndex(m_groups.at(g).files, strategy);
+        for (int f = 0; f < m_checks[g].size(); ++f)
+            m_checks[g][f] = f != keep;
+    }
+    syncChecks();
+    updateSummary();
+}
+
+void DuplicatesView::onSelectAllDupes()
+{
+    for (QList<bool> &flags : m_checks) {
+        for (int f = 0; f < flags.size(); ++f)
+            flags[f] = f != 0;
+    }
+    syncChecks();
+    updateSummary();
+}
+
+void DuplicatesView::onInvertSelection()
+{
+    for (QList<bool> &flags : m_checks) {
+        for (bool &flag : flags)
+            flag = !flag;
+        if (!flags.isEmpty() && !flags.contains(false))
+            flags[0] = false;
+    }
+    syncChecks();
+    updateSummary();
+}
+
+void DuplicatesView::onClearSelection()
+{
+    for (QList<bool> &flags : m_checks)
+        flags.fill(false);
+    syncChecks();
+    updateSummary();
+}
+
+void DuplicatesView::syncChecks()
+{
+    const QSignalBlocker blocker(m_list);
+    for (int g = 0; g < m_fileItems.size(); ++g) {
+        for (int f = 0; f < m_fileItems.at(g).size(); ++f)
+            m_fileItems.at(g).at(f)->setCheckState(0, m_checks.at(g).at(f) ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+void DuplicatesView::updateSummary()
+{
+    qint64 reclaimable = 0;
+    qint64 checkedCount = 0;
+    qint64 checkedBytes = 0;
+    for (int g = 0; g < m_groups.size(); ++g) {
+        reclaimable += m_groups.at(g).reclaimableBytes;
+        for (int f = 0; f < m_checks.at(g).size(); ++f) {
+            if (m_checks.at(g).at(f)) {
+                ++checkedCount;
+                checkedBytes += m_groups.at(g).files.at(f).size;
+            }
+        }
+    }
+    const QString text = m_hasMore
+        ? tr("已加载 %1 组重复文件（向下滚动加载更多），可回收 %2   |   已勾选 %3 个（%4）")
+        : tr("共 %1 组重复文件，可回收 %2   |   已勾选 %3 个（%4）");
+    m_summary->setText(text.arg(QString::number(m_groups.size()), shortSize(reclaimable),
+                                QString::number(checkedCount), shortSize(checkedBytes)));
+    m_deleteButton->setEnabled(checkedCount > 0);
+}
+
+void DuplicatesView::onDeleteChecked()
+{
+    struct Marked {
+        int group;
+        QString path;
+    };
+    QList<Marked> marked;
+    qint64 markedBytes = 0;
+    for (int g = 0; g < m_groups.size(); ++g) {
+        for (int f = 0; f < m_checks.at(g).size(); ++f) {
+            if (m_checks.at(g).at(f)) {
+                marked.append({g, m_groups.at(g).files.at(f).path});
+                markedBytes += m_groups.at(g).files.at(f).size;
+            }
+        }
+    }
+    if (marked.isEmpty()) {
+        QMessageBox::information(this, tr("提示"), tr("请先勾选要删除的重复副本。"));
+        return;
+    }
+
+    const auto answer = QMessageBox::question(
+        this, tr("删除确认"),
+        tr("将把 %1 个重复副本移入应用回收站，可随时恢复。\n预计释放空间：%2\n\n是否继续？")
+            .arg(QString::number(marked.size()), shortSize(markedBytes)),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+
+    QProgressDialog progress(tr("正在移入回收站…"), QString(), 0, int(marked.size()), this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setCancelButton(nullptr);
+    progress.setMinimumDuration(0);
+    progress.setValue(0);
+
+    int moved = 0;
+    QStringList failed;
+    QStringList notExact;
+    for (int i = 0; i < marked.size(); ++i) {
+        const Marked &item = marked.at(i);
+        QStringList keptPaths;
+        for (int f = 0; f < m_checks.at(item.group).size(); ++f) {
+            if (!m_checks.at(item.group).at(f))
+                keptPaths.append(m_groups.at(item.group).files.at(f).path);
+        }
+        const Sameness sameness = compareWithKept(item.path, keptPaths);
+        if (sameness == Sameness::Differs)
+            notExact.append(item.path);
+        else if (sameness == Sameness::Unreadable || !m_db || m_db->moveToTrash(item.path) < 0)
+            failed.append(item.path);
+        else {
+            m_db->deleteFilesUnder(item.path);
+            ++moved;
+        }
+        progress.setValue(i + 1);
+    }
+    progress.close();
+
+    m_carriedChecks = QSet<QString>(notExact.cbegin(), notExact.cend());
+    resetAndLoad();
+    emit changed();
+
+    QString text = failed.isEmpty()
+        ? tr("已移入回收站 %1 个文件。").arg(moved)
+        : tr("成功 %1 个，失败 %2 个：\n%3")
+              .arg(QString::number(moved), QString::number(failed.size()),
+                   failed.join(QLatin1Char('\n')));
+    if (!notExact.isEmpty()) {
+        text += QStringLiteral("\n\n")
+            + tr("以下 %1 个文件与保留的副本内容不同，不是完全相同的副本，未移入回收站，仍保持勾选：\n%2")
+                  .arg(QString::number(notExact.size()), notExact.join(QLatin1Char('\n')));
+    }
+    if (failed.isEmpty() && notExact.isEmpty())
+        QMessageBox::information(this, tr("完成"), text);
+    else
+        QMessageBox::warning(this, tr("部分失败"), text);
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "store/database.h"
+
+#include <QFileIconProvider>
+#include <QSet>
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The duplicates page: groups of files sharing a content fingerprint, loaded
+// 50 at a time as the list scrolls, one check flag per file (checked = move to
+// the trash), and at least one unchecked file in every group.
+//
+// Works on the caller's Database, which must outlive the view. Emits changed
+// after every deletion run; the owner refreshes its counts then.
+class DuplicatesView final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(DuplicatesView)
+
+public:
+    enum KeepStrategy { KeepNewest, KeepOldest, KeepShallowest, KeepDeepest };
+
+    explicit DuplicatesView(Database *db, QWidget *parent = nullptr);
+
+    // Forgets groups and flags and loads from the start (until the list can
+    // scroll).
+    void reload();
+    void loadMore();
+
+    int loadedGroupCount() const;
+    bool hasMore() const;
+    // Flags of one loaded group, one per file in group order.
+    QList<bool> checks(int group) const;
+
+    // This page's own short size text ("1.5 KB", "3.00 GB").
+    static QString shortSize(qint64 bytes);
+    // Index of the file to keep in a group; ties keep the earliest.
+    static int keepIndex(const QList<FileRow> &files, KeepStrategy strategy);
+
+signals:
+    void changed();
+
+public slots:
+    void onAutoSelect();
+    void onSelectAllDupes();
+    void onInvertSelection();
+    void onClearSelection();
+    void onDeleteChecked();
+
+private slots:
+    void onItemChanged(QTreeWidgetItem *item, int column);
+    void onScrolled(int value);
+
+private:
+    void resetAndLoad();
+    void appendGroupRows(int firstGroup);
+    QList<bool> initialChecks(const DuplicateGroup &group) const;
+    void syncChecks();
+    void updateSummary();
+
+    Database *m_db;
+    QFileIconProvider m_iconProvider;
+    QComboBox *m_strategy = nullptr;
+    QPushButton *m_deleteButton = nullptr;
+    QLabel *m_summary = nullptr;
+    QTreeWidget *m_list = nullptr;
+
+    QList<DuplicateGroup> m_groups;
+    QList<QList<bool>> m_checks;
+    QList<QList<QTreeWidgetItem *>> m_fileItems;
+    bool m_loading = false;
+    bool m_hasMore = false;
+    // Paths a deletion run left checked because they are not exact copies of
+    // a kept file; honoured as groups come back, until the next reload().
+    QSet<QString> m_carriedChecks;
+};
