@@ -49,6 +49,16 @@ QTreeWidgetItem *fileItem(const DuplicatesView &view, int group, int file)
     return nullptr;
 }
 
+// One group of catalogue records (no files on disk), newest first.
+bool insertGroup(CatalogueFixture &cat, const QString &fingerprint, qint64 size, const QStringList &names)
+{
+    QList<FileEntry> entries;
+    for (int i = 0; i < names.size(); ++i)
+        entries.append(cat.entry(cat.filesRoot() + QLatin1Char('/') + names.at(i), size,
+                                 1000 - i, fingerprint));
+    return cat.db.insertFiles(entries);
+}
+
 QByteArray filled(int size, char byte)
 {
     return QByteArray(size, byte);
@@ -199,14 +209,8 @@ void TestDuplicatesView::invertClearAndSelectAll()
 {
     CatalogueFixture cat;
     QVERIFY(cat.isReady());
-    const QString root = cat.filesRoot();
-    QVERIFY(cat.db.insertFiles({
-        cat.entry(root + "/a1", 10, 2, "xxh3:a:10"),
-        cat.entry(root + "/a2", 10, 1, "xxh3:a:10"),
-        cat.entry(root + "/b1", 2048, 3, "xxh3:b:2048"),
-        cat.entry(root + "/b2", 2048, 2, "xxh3:b:2048"),
-        cat.entry(root + "/b3", 2048, 1, "xxh3:b:2048"),
-    }));
+    QVERIFY(insertGroup(cat, "xxh3:a:10", 10, {"a1", "a2"}));
+    QVERIFY(insertGroup(cat, "xxh3:b:2048", 2048, {"b1", "b2", "b3"}));
     DuplicatesView view(&cat.db);
     QCOMPARE(view.loadedGroupCount(), 2);
 
@@ -237,11 +241,7 @@ void TestDuplicatesView::lastUncheckedFileIsKept()
 {
     CatalogueFixture cat;
     QVERIFY(cat.isReady());
-    const QString root = cat.filesRoot();
-    QVERIFY(cat.db.insertFiles({
-        cat.entry(root + "/a1", 10, 2, "xxh3:a:10"),
-        cat.entry(root + "/a2", 10, 1, "xxh3:a:10"),
-    }));
+    QVERIFY(insertGroup(cat, "xxh3:a:10", 10, {"a1", "a2"}));
     DuplicatesView view(&cat.db);
     MessageBoxAnswerer answerer;
 
@@ -268,11 +268,7 @@ void TestDuplicatesView::deleteWithNothingChecked()
 {
     CatalogueFixture cat;
     QVERIFY(cat.isReady());
-    const QString root = cat.filesRoot();
-    QVERIFY(cat.db.insertFiles({
-        cat.entry(root + "/a1", 10, 2, "xxh3:a:10"),
-        cat.entry(root + "/a2", 10, 1, "xxh3:a:10"),
-    }));
+    QVERIFY(insertGroup(cat, "xxh3:a:10", 10, {"a1", "a2"}));
     DuplicatesView view(&cat.db);
     QSignalSpy changed(&view, &DuplicatesView::changed);
     MessageBoxAnswerer answerer(QMessageBox::Yes);
