@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>Classifier</name>
+    <message>
+        <source>分类模型缺失（imagenet_cls.onnx / imagenet_labels.txt）</source>
+        <translation>Classification model missing (imagenet_cls.onnx / imagenet_labels.txt)</translation>
+    </message>
+</context>
+</TS>
