@@ -3,6 +3,9 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+#include <limits>
+
 #include <sqlite3.h>
 
 namespace {
@@ -77,7 +80,8 @@ RuleCondition ruleCondition(const RuleInfo &rule, qint64 now)
         if (days.endsWith(QLatin1Char('d')))
             days.chop(1);
         bool ok = false;
-        const qint64 n = days.toLongLong(&ok);
+        // Clamped so that days × 86400 stays inside 64 bits.
+        const qint64 n = std::min(days.toLongLong(&ok), std::numeric_limits<qint64>::max() / 86400 / 2);
         if (!ok || n < 1)
             return c;
         c.sql = QStringLiteral("f.mtime >= ?%1").arg(2);

@@ -85,6 +85,9 @@ void TestRules::patterns_data()
     QTest::newRow("size with no readable bound is skipped") << "size" << "ten:" << false << none;
     QTest::newRow("mtime in days with d") << "mtime" << "30d" << true << QStringList{"a.jpg", "IMG_1.JPG"};
     QTest::newRow("mtime in plain days") << "mtime" << " 30 " << true << QStringList{"a.jpg", "IMG_1.JPG"};
+    QTest::newRow("mtime beyond any date matches every file")
+        << "mtime" << "99999999999999999d" << true
+        << QStringList{"a.jpg", "b.png", "img", "img.txt", "IMG_1.JPG", "Report 2023.pdf"};
     QTest::newRow("mtime zero is skipped") << "mtime" << "0" << false << none;
     QTest::newRow("mtime unreadable is skipped") << "mtime" << "x" << false << none;
     QTest::newRow("path substring ignoring case") << "path" << "DOCS/" << true << QStringList{"Report 2023.pdf"};
