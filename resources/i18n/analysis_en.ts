@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>OcrEngine</name>
+    <message>
+        <source>模型文件缺失（PP-OCRv4_det/rec.onnx）</source>
+        <translation>Model files missing (PP-OCRv4_det/rec.onnx)</translation>
+    </message>
+</context>
+<context>
     <name>Classifier</name>
     <message>
         <source>分类模型缺失（imagenet_cls.onnx / imagenet_labels.txt）</source>

@@ -1,0 +1,149 @@
+#include "analysis/ocrengine.h"
+
+#include "analysis/ocrpipeline.h"
+#include "analysis/ortmodel.h"
+
+#include <optional>
+
+namespace {
+
+constexpr int kMinImageSide = 8;
+constexpr int kMinBoxSide = 4;
+constexpr qsizetype kMinDictionarySize = 1000;
+
+// One entry per line; a final line feed adds no entry.
+QStringList dictionaryEntries(const QString &text)
+{
+    QStringList entries = text.split(QLatin1Char('\n'));
+    if (!entries.isEmpty() && entries.last().isEmpty())
+        entries.removeLast();
+    return entries;
+}
+
+} // namespace
+
+// Declared in this order so that the sessions go before the environment.
+struct OcrEngine::Runtime {
+    Ort::Env env{ORT_LOGGING_LEVEL_ERROR, "Norvale"};
+    std::optional<OrtModel> detection;
+    std::optional<OrtModel> recognition;
+};
+
+OcrEngine::OcrEngine() = default;
+
+OcrEngine::~OcrEngine() = default;
+
+bool OcrEngine::isReady() const
+{
+    return m_ready;
+}
+
+void OcrEngine::release()
+{
+    m_ready = false;
+    m_dictionary.clear();
+    m_runtime.reset();
+}
+
+bool OcrEngine::load(const QString &modelsDir, QString *errorText)
+{
+    release();
+    const QByteArray detection = readWholeFile(modelsDir + QStringLiteral("/PP-OCRv4_det.onnx"));
+    const QByteArray recognition = readWholeFile(modelsDir + QStringLiteral("/PP-OCRv4_rec.onnx"));
+    if (detection.isEmpty() || recognition.isEmpty()) {
+        setErrorText(errorText, tr("模型文件缺失（PP-OCRv4_det/rec.onnx）"));
+        return false;
+    }
+    try {
+        auto runtime = std::make_unique<Runtime>();
+        {
+            const Ort::SessionOptions options = analysisSessionOptions();
+            runtime->detection.emplace(runtime->env, options, detection);
+            runtime->recognition.emplace(runtime->env, options, recognition);
+        }
+
+        QStringList dictionary;
+        {
+            Ort::AllocatorWithDefaultOptions allocator;
+            const Ort::ModelMetadata metadata = runtime->recognition->session().GetModelMetadata();
+            const Ort::AllocatedStringPtr embedded =
+                metadata.LookupCustomMetadataMapAllocated("character", allocator);
+            if (embedded)
+                dictionary = dictionaryEntries(QString::fromUtf8(embedded.get()));
+        }
+        if (dictionary.size() < kMinDictionarySize)
+            dictionary = dictionaryEntries(QString::fromUtf8(
+                readWholeFile(modelsDir + QStringLiteral("/ppocr_keys_v1.txt"))));
+        if (dictionary.size() < kMinDictionarySize) {
+            setErrorText(errorText, QStringLiteral("rec 模型无内嵌字典且缺少 ppocr_keys_v1.txt"));
+            return false;
+        }
+
+        m_runtime = std::move(runtime);
+        m_dictionary = std::move(dictionary);
+        m_ready = true;
+        return true;
+    } catch (const std::exception &e) {
+        release();
+        setErrorText(errorText, QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+QString OcrEngine::recognise(const QImage &image)
+{
+    if (!m_ready || image.isNull() || image.width() < kMinImageSide || image.height() < kMinImageSide)
+        return {};
+
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    const ocr::DetectionSize size = ocr::detectionSize(rgb.width(), rgb.height());
+    if (size.scaledWidth < 1 || size.scaledHeight < 1)
+        return {};
+
+    std::vector<float> input;
+    QList<QRect> boxes;
+    try {
+        ocr::fillDetectionInput(rgb, size, input);
+        Ort::Value output = m_runtime->detection->run(
+            input.data(), {1, 3, size.paddedHeight, size.paddedWidth});
+        const FloatOutput map = floatOutput(output);
+        int64_t mapHeight = size.paddedHeight;
+        int64_t mapWidth = size.paddedWidth;
+        if (map.shape.size() == 4) {
+            mapHeight = map.shape[2];
+            mapWidth = map.shape[3];
+        }
+        if (!map.data || mapHeight <= 0 || mapWidth <= 0
+            || map.elementCount < size_t(mapHeight) * size_t(mapWidth))
+            return {};
+        boxes = ocr::extractTextBoxes(map.data, int(mapWidth), int(mapHeight));
+    } catch (const std::exception &) {
+        return {};
+    }
+
+    for (QRect &box : boxes)
+        box = ocr::mapBoxToImage(box, size.factor, rgb.size());
+    ocr::sortReadingOrder(boxes);
+
+    QStringList lines;
+    for (const QRect &box : boxes) {
+        if (box.width() < kMinBoxSide || box.height() < kMinBoxSide)
+            continue;
+        try {
+            const int width = ocr::recognitionWidth(box.width(), box.height());
+            ocr::fillRecognitionInput(rgb.copy(box), width, input);
+            Ort::Value output = m_runtime->recognition->run(input.data(), {1, 3, ocr::kRecognitionHeight, width});
+            const FloatOutput scores = floatOutput(output);
+            if (!scores.data || scores.shape.size() != 3 || scores.shape[1] <= 0 || scores.shape[2] <= 0
+                || scores.elementCount < size_t(scores.shape[1]) * size_t(scores.shape[2]))
+                continue;
+            const QString line =
+                ocr::decodeLine(scores.data, scores.shape[1], scores.shape[2], m_dictionary);
+            if (!line.isEmpty())
+                lines.append(line);
+        } catch (const std::exception &) {
+            // A box the network cannot read costs only its own line.
+        }
+    }
+    return lines.join(QLatin1Char('\n'));
+}

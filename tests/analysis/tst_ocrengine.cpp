@@ -1,0 +1,217 @@
+#include "analysis/ocrengine.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFontDatabase>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QStringList modelFiles = {QStringLiteral("PP-OCRv4_det.onnx"), QStringLiteral("PP-OCRv4_rec.onnx"),
+                                QStringLiteral("ppocr_keys_v1.txt")};
+
+// The models that the build copies beside the test executables.
+QString installedModels()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/models");
+}
+
+bool modelsInstalled()
+{
+    for (const QString &name : modelFiles)
+        if (!QFile::exists(installedModels() + QLatin1Char('/') + name))
+            return false;
+    return true;
+}
+
+#define REQUIRE_MODELS()                                                                                   \
+    if (!modelsInstalled())                                                                                \
+        QSKIP(qPrintable(QStringLiteral("PP-OCRv4 models not found in %1: run scripts/install-deps.sh "    \
+                                        "and build again")                                                  \
+                             .arg(installedModels())))
+
+QString cjkFamily()
+{
+    const QStringList families = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
+    for (const QString &family : families)
+        if (family.contains(QStringLiteral("CJK")))
+            return family;
+    return {};
+}
+
+// Dark text on a light page, one line per entry, at a size a camera or a
+// screenshot would give.
+QImage renderLines(const QList<QPair<QString, QString>> &lines, QSize size)
+{
+    QImage page(size, QImage::Format_RGB32);
+    page.fill(qRgb(250, 250, 245));
+    QPainter painter(&page);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(qRgb(20, 20, 30));
+    int baseline = 80;
+    for (const auto &[family, text] : lines) {
+        QFont font(family);
+        font.setPixelSize(40);
+        painter.setFont(font);
+        painter.drawText(60, baseline, text);
+        baseline += 90;
+    }
+    painter.end();
+    return page;
+}
+
+} // namespace
+
+class TestOcrEngine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void recognisesRenderedLinesInReadingOrder();
+    void smallOrNullImagesGiveNothing();
+    void missingModels();
+    void dictionary_data();
+    void dictionary();
+    void unusableModel();
+};
+
+void TestOcrEngine::recognisesRenderedLinesInReadingOrder()
+{
+    REQUIRE_MODELS();
+    OcrEngine engine;
+    QString error;
+    QVERIFY2(engine.load(installedModels(), &error), qPrintable(error));
+
+    const QString latin = QStringLiteral("DejaVu Sans");
+    QList<QPair<QString, QString>> lines = {
+        {latin, QStringLiteral("Invoice number 48213")},
+        {latin, QStringLiteral("Pay before March 2025")},
+        {latin, QStringLiteral("Total due 1375")},
+    };
+    const QString cjk = cjkFamily();
+    if (!cjk.isEmpty())
+        lines.append({cjk, QStringLiteral(u"本地文件目录")});
+    else
+        qInfo("No CJK font installed: the Chinese line is left out");
+
+    const QImage page = renderLines(lines, QSize(900, 120 + 90 * int(lines.size())));
+    QElapsedTimer clock;
+    clock.start();
+    QString text = engine.recognise(page);
+    qInfo("[perf] first recognise %dx%d: %lld ms", page.width(), page.height(), qint64(clock.elapsed()));
+    clock.restart();
+    text = engine.recognise(page);
+    qInfo("[perf] recognise %dx%d: %lld ms", page.width(), page.height(), qint64(clock.elapsed()));
+
+    QStringList expected;
+    for (const auto &line : lines)
+        expected.append(line.second);
+    QCOMPARE(text, expected.join(QLatin1Char('\n')));
+}
+
+void TestOcrEngine::smallOrNullImagesGiveNothing()
+{
+    OcrEngine notLoaded;
+    QVERIFY(!notLoaded.isReady());
+    QVERIFY(notLoaded.recognise(QImage(200, 100, QImage::Format_RGB32)).isEmpty());
+
+    REQUIRE_MODELS();
+    OcrEngine engine;
+    QVERIFY(engine.load(installedModels()));
+    QImage narrow(7, 100, QImage::Format_RGB32);
+    narrow.fill(Qt::white);
+    QVERIFY(engine.recognise(narrow).isEmpty());
+    QVERIFY(engine.recognise(QImage()).isEmpty());
+    QImage blank(640, 480, QImage::Format_ARGB32);
+    blank.fill(Qt::white);
+    QVERIFY(engine.recognise(blank).isEmpty());
+}
+
+void TestOcrEngine::missingModels()
+{
+    QTemporaryDir models;
+    QVERIFY(models.isValid());
+    OcrEngine engine;
+    QString error;
+    QVERIFY(!engine.load(models.path(), &error));
+    QCOMPARE(error, QStringLiteral("模型文件缺失（PP-OCRv4_det/rec.onnx）"));
+
+    // An empty detection model counts as missing.
+    QFile empty(models.filePath(QStringLiteral("PP-OCRv4_det.onnx")));
+    QVERIFY(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    QFile rec(models.filePath(QStringLiteral("PP-OCRv4_rec.onnx")));
+    QVERIFY(rec.open(QIODevice::WriteOnly));
+    rec.write("x");
+    rec.close();
+    error.clear();
+    QVERIFY(!engine.load(models.path(), &error));
+    QCOMPARE(error, QStringLiteral("模型文件缺失（PP-OCRv4_det/rec.onnx）"));
+    QVERIFY(!engine.isReady());
+}
+
+void TestOcrEngine::dictionary_data()
+{
+    QTest::addColumn<QByteArray>("keys");
+    QTest::addColumn<bool>("loads");
+
+    const auto entries = [](int count) {
+        QByteArray text;
+        for (int k = 0; k < count; ++k)
+            text += QByteArray::number(k % 10) + '\n';
+        return text;
+    };
+    QTest::newRow("no dictionary file") << QByteArray() << false;
+    QTest::newRow("999 lines") << entries(999) << false;
+    QTest::newRow("999 lines without the final line feed") << entries(999).chopped(1) << false;
+    QTest::newRow("1,000 lines") << entries(1000) << true;
+    QTest::newRow("1,000 lines without the final line feed") << entries(1000).chopped(1) << true;
+}
+
+// The recognition model carries no dictionary of its own, so the key file
+// decides.
+void TestOcrEngine::dictionary()
+{
+    QFETCH(QByteArray, keys);
+    QFETCH(bool, loads);
+    REQUIRE_MODELS();
+
+    QTemporaryDir models;
+    QVERIFY(models.isValid());
+    for (const QString &name : modelFiles.mid(0, 2))
+        QVERIFY(QFile::link(installedModels() + QLatin1Char('/') + name, models.filePath(name)));
+    if (!keys.isEmpty()) {
+        QFile file(models.filePath(QStringLiteral("ppocr_keys_v1.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(keys);
+    }
+
+    OcrEngine engine;
+    QString error;
+    QCOMPARE(engine.load(models.path(), &error), loads);
+    QCOMPARE(engine.isReady(), loads);
+    QCOMPARE(error, loads ? QString() : QStringLiteral("rec 模型无内嵌字典且缺少 ppocr_keys_v1.txt"));
+}
+
+void TestOcrEngine::unusableModel()
+{
+    QTemporaryDir models;
+    QVERIFY(models.isValid());
+    for (const QString &name : modelFiles) {
+        QFile file(models.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a network\n");
+    }
+    OcrEngine engine;
+    QString error;
+    QVERIFY(!engine.load(models.path(), &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!engine.isReady());
+    QVERIFY(engine.recognise(QImage(100, 100, QImage::Format_RGB32)).isEmpty());
+}
+
+QTEST_MAIN(TestOcrEngine)
+#include "tst_ocrengine.moc"
