@@ -1,0 +1,163 @@
+#include "testcatalogue.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+#include <sqlite3.h>
+
+#include <functional>
+
+// The page and duplicate queries must stay index-driven on millions of rows.
+// Every statement the store prepares is recorded through a trace installed on
+// each new connection; its plan is then read on a fresh catalogue, without
+// statistics, the way a new library meets them.
+
+using Operation = std::function<void(Database &)>;
+Q_DECLARE_METATYPE(Operation)
+
+namespace {
+
+QStringList g_prepared;
+
+int recordStatement(unsigned type, void *, void *statement, void *)
+{
+    if (type == SQLITE_TRACE_STMT) {
+        const char *sql = sqlite3_sql(static_cast<sqlite3_stmt *>(statement));
+        if (sql)
+            g_prepared.append(QString::fromUtf8(sql));
+    }
+    return 0;
+}
+
+int traceConnection(sqlite3 *db, char **, const sqlite3_api_routines *)
+{
+    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, recordStatement, nullptr);
+    return SQLITE_OK;
+}
+
+QStringList planOf(const QString &path, const QString &sql)
+{
+    QStringList lines;
+    sqlite3 *db = nullptr;
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
+        && sqlite3_prepare_v2(db, ("EXPLAIN QUERY PLAN " + sql).toUtf8().constData(), -1, &st, nullptr)
+               == SQLITE_OK) {
+        while (sqlite3_step(st) == SQLITE_ROW)
+            lines.append(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 3))));
+    } else {
+        lines.append(QStringLiteral("cannot explain: ") + QString::fromUtf8(sqlite3_errmsg(db)));
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return lines;
+}
+
+} // namespace
+
+class TestQueryPlans final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void indexDriven_data();
+    void indexDriven();
+};
+
+void TestQueryPlans::initTestCase()
+{
+    // The "void (*)(void)" type is the registration's own way of taking any entry point.
+    QCOMPARE(sqlite3_auto_extension(reinterpret_cast<void (*)(void)>(traceConnection)), SQLITE_OK);
+}
+
+void TestQueryPlans::indexDriven_data()
+{
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<QString>("statementStart");
+    QTest::addColumn<QStringList>("required"); // plan lines, repeated when needed more than once
+    QTest::addColumn<QString>("allowedSort");   // the one temporary B-tree the statement may use
+
+    const auto page = [](const QString &order) {
+        return Operation([order](Database &db) { db.allFiles(600, 1200, order); });
+    };
+    const QString pageStart = QStringLiteral("SELECT f.id, f.name");
+    const struct {
+        const char *column;
+        const char *index;
+    } orders[] = {
+        {"f.name COLLATE NOCASE", "idx_files_dir_name"},
+        {"f.size", "idx_files_dir_size"},
+        {"f.mtime", "idx_files_dir_mtime"},
+        {"f.path COLLATE NOCASE", "idx_files_dir_path"},
+    };
+    QTest::newRow("all files, default order")
+        << page(QString()) << pageStart << QStringList("SEARCH f USING INDEX idx_files_dir_name (is_dir=?)")
+        << QString();
+    for (const auto &order : orders) {
+        for (const char *direction : {" ASC", " DESC"}) {
+            const QString text = QLatin1String(order.column) + QLatin1String(direction);
+            QTest::addRow("all files, %s", qPrintable(text))
+                << page(text) << pageStart
+                << QStringList(QStringLiteral("SEARCH f USING INDEX %1 (is_dir=?)").arg(order.index)) << QString();
+        }
+    }
+    QTest::newRow("location, default order")
+        << Operation([](Database &db) { db.locationFiles(1, 600, 0); }) << pageStart
+        << QStringList("SEARCH f USING INDEX idx_files_loc_mtime (location_id=?)") << QString();
+    QTest::newRow("recent files") << Operation([](Database &db) { db.recentFiles(); }) << pageStart
+                                  << QStringList("SEARCH f USING INDEX idx_files_dir_mtime (is_dir=?)") << QString();
+
+    QTest::newRow("duplicate group count")
+        << Operation([](Database &db) { db.duplicateGroupCount(); }) << QStringLiteral("SELECT COUNT(*)")
+        << QStringList("SEARCH files USING INDEX idx_files_dup_scan (fingerprint>?)") << QString();
+    QTest::newRow("duplicate group page")
+        << Operation([](Database &db) { db.duplicateGroups(0); }) << QStringLiteral("SELECT fingerprint")
+        << QStringList("SEARCH files USING INDEX idx_files_dup_scan (fingerprint>?)") << QString();
+    // Members are looked up per fingerprint; only each group's few rows are sorted.
+    QTest::newRow("duplicate group members")
+        << Operation([](Database &db) { db.duplicateGroups(0); }) << QStringLiteral("SELECT f.fingerprint")
+        << QStringList("SEARCH f USING INDEX idx_files_dup_scan (fingerprint=?)")
+        << QStringLiteral("USE TEMP B-TREE FOR RIGHT PART OF ORDER BY");
+    QTest::newRow("library statistics")
+        << Operation([](Database &db) { db.libraryStats(); }) << QStringLiteral("SELECT (SELECT COUNT(*)")
+        << QStringList({"SCAN files USING INDEX idx_files_dup_scan", "SCAN files USING INDEX idx_files_dup_scan",
+                        "SEARCH s USING INDEX idx_files_dup_scan (fingerprint=?)"})
+        << QStringLiteral("USE TEMP B-TREE FOR count(DISTINCT)");
+}
+
+void TestQueryPlans::indexDriven()
+{
+    QFETCH(Operation, operation);
+    QFETCH(QString, statementStart);
+    QFETCH(QStringList, required);
+    QFETCH(QString, allowedSort);
+
+    TestCatalogue c;
+    QVERIFY2(c.setupError().isEmpty(), qPrintable(c.setupError()));
+    // One duplicate pair, so that the members of a group are read at all.
+    QVERIFY(c.db.exec(QStringLiteral("INSERT INTO files(location_id, path, name, fingerprint) VALUES "
+                                     "(%1, '/lib/a', 'a', 'xxh3:1:aa'), (%1, '/lib/b', 'b', 'xxh3:1:aa')")
+                          .arg(c.locationId)));
+    QCOMPARE(c.db.queryInt64(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'sqlite_stat1'")), 0);
+
+    g_prepared.clear();
+    operation(c.db);
+    const QStringList statements = g_prepared.filter(QRegularExpression(
+        QStringLiteral("^") + QRegularExpression::escape(statementStart)));
+    QCOMPARE(statements.size(), 1);
+
+    const QStringList plan = planOf(c.folder() + QStringLiteral("/norvale.db"), statements.first());
+    const QString shown = QLatin1Char('\n') + plan.join(QLatin1Char('\n'));
+    for (const QString &line : std::as_const(required))
+        QVERIFY2(plan.count(line) >= required.count(line), qPrintable(line + QStringLiteral(" missing in:") + shown));
+    static const QRegularExpression tableScan(QStringLiteral("^SCAN (f|files|s)$"));
+    for (const QString &line : plan) {
+        QVERIFY2(!line.startsWith(QLatin1String("USE TEMP B-TREE")) || line == allowedSort,
+                 qPrintable(line + shown));
+        QVERIFY2(!tableScan.match(line).hasMatch(), qPrintable(line + shown));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestQueryPlans)
+#include "tst_queryplans.moc"
