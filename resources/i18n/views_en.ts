@@ -169,4 +169,59 @@ Continue?</translation>
         <translation>Partially failed</translation>
     </message>
 </context>
+<context>
+    <name>TrashView</name>
+    <message>
+        <source>恢复选中</source>
+        <translation>Restore Selected</translation>
+    </message>
+    <message>
+        <source>彻底删除</source>
+        <translation>Delete Permanently</translation>
+    </message>
+    <message>
+        <source>清空回收站</source>
+        <translation>Empty Trash</translation>
+    </message>
+    <message>
+        <source>原路径</source>
+        <translation>Original Path</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>删除时间</source>
+        <translation>Deleted At</translation>
+    </message>
+    <message>
+        <source>回收站为空。列表中删除的文件会先移到这里，可随时恢复。</source>
+        <translation>Trash is empty. Files deleted from the lists are moved here first and can be restored anytime.</translation>
+    </message>
+    <message>
+        <source>共 %1 个条目。删除仅移入应用回收站，物理删除需在下方确认。</source>
+        <translation>%1 items in total. Deleting only moves items to the app trash; permanent deletion requires confirmation below.</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>%1 个条目恢复失败（原位置已被同名文件占用？）。</source>
+        <translation>%1 items failed to restore (is the original path occupied by a file with the same name?).</translation>
+    </message>
+    <message>
+        <source>将永久删除所选 %1 个条目，此操作不可恢复。
+确定继续？</source>
+        <translation>This will permanently delete the selected %1 items. This cannot be undone.
+Continue?</translation>
+    </message>
+    <message>
+        <source>将永久删除回收站中的全部 %1 个条目，此操作不可恢复。
+确定继续？</source>
+        <translation>This will permanently delete all %1 items in the trash. This cannot be undone.
+Continue?</translation>
+    </message>
+</context>
 </TS>
