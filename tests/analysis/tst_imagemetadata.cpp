@@ -1,111 +1,12 @@
 #include "analysis/imagemetadata.h"
 
+#include "analysisfixture.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-// One TIFF directory entry; value holds the raw bytes in the block's byte order.
-struct Entry {
-    quint16 tag;
-    quint16 type;
-    quint32 count;
-    QByteArray value;
-};
-
-// Builds TIFF blocks (as files or as the body of a JPEG EXIF segment) in
-// either byte order, with values longer than 4 bytes placed after their
-// directory.
-class TiffBuilder
-{
-public:
-    explicit TiffBuilder(bool littleEndian) : m_le(littleEndian) {}
-
-    QByteArray u16(quint16 v) const
-    {
-        QByteArray b(2, '\0');
-        b[m_le ? 0 : 1] = char(v & 0xFF);
-        b[m_le ? 1 : 0] = char(v >> 8);
-        return b;
-    }
-    QByteArray u32(quint32 v) const
-    {
-        QByteArray b(4, '\0');
-        for (int k = 0; k < 4; ++k)
-            b[m_le ? k : 3 - k] = char((v >> (8 * k)) & 0xFF);
-        return b;
-    }
-
-    Entry shortValue(quint16 tag, quint16 v) const { return {tag, 3, 1, u16(v) + QByteArray(2, '\0')}; }
-    Entry longValue(quint16 tag, quint32 v) const { return {tag, 4, 1, u32(v)}; }
-    static Entry text(quint16 tag, const QByteArray &t)
-    {
-        const QByteArray z = t + '\0';
-        return {tag, 2, quint32(z.size()), z};
-    }
-    // A value whose offset field points wherever the test says.
-    Entry at(quint16 tag, quint16 type, quint32 count, quint32 offset) const
-    {
-        return {tag, type, count, u32(offset)};
-    }
-
-    QByteArray header(quint32 firstDirectory = 8) const
-    {
-        return (m_le ? QByteArray("II") : QByteArray("MM")) + u16(0x2A) + u32(firstDirectory);
-    }
-
-    // Directory at `offset` (relative to the header), followed by its long values.
-    QByteArray directory(quint32 offset, const QList<Entry> &entries, int declaredCount = -1) const
-    {
-        QByteArray dir = u16(quint16(declaredCount < 0 ? entries.size() : declaredCount));
-        QByteArray data;
-        const quint32 dataStart = offset + 2 + 12 * quint32(entries.size()) + 4;
-        for (const Entry &e : entries) {
-            dir += u16(e.tag) + u16(e.type) + u32(e.count);
-            if (e.value.size() > 4) {
-                dir += u32(dataStart + quint32(data.size()));
-                data += e.value;
-            } else {
-                dir += e.value.leftJustified(4, '\0');
-            }
-        }
-        return dir + u32(0) + data;
-    }
-
-    // Header, main directory and, when given, the EXIF sub-directory after it.
-    QByteArray block(QList<Entry> main, const QList<Entry> &exif = {}) const
-    {
-        if (exif.isEmpty())
-            return header() + directory(8, main);
-        main.append(longValue(0x8769, 0));
-        const quint32 exifAt = 8 + quint32(directory(8, main).size());
-        main.last().value = u32(exifAt);
-        return header() + directory(8, main) + directory(exifAt, exif);
-    }
-
-private:
-    bool m_le;
-};
-
-QByteArray segment(quint8 marker, const QByteArray &data)
-{
-    const int length = data.size() + 2;
-    return QByteArray("\xFF") + char(marker) + char(length >> 8) + char(length & 0xFF) + data;
-}
-
-QByteArray jpeg(const QByteArray &beforeExif, const QByteArray &tiff)
-{
-    return QByteArray("\xFF\xD8", 2) + beforeExif + segment(0xE1, QByteArray("Exif\0\0", 6) + tiff)
-        + segment(0xDA, QByteArray(10, '\x11')) + QByteArray("\xFF\xD9", 2);
-}
-
-QByteArray png(quint32 width, quint32 height)
-{
-    const TiffBuilder be(false);
-    return QByteArray("\x89PNG\r\n\x1A\n", 8) + be.u32(13) + "IHDR" + be.u32(width) + be.u32(height)
-        + QByteArray("\x08\x06\0\0\0", 5);
-}
 
 // A camera block: maker facts and an early date in the main directory, the
 // capture date and pixel size in the EXIF sub-directory.
@@ -148,23 +49,23 @@ void TestImageMetadata::parse_data()
     const TiffBuilder le(true);
     const TiffBuilder be(false);
 
-    QTest::newRow("jpeg, little-endian EXIF") << jpeg({}, cameraBlock(true)) << true << cameraJson;
-    QTest::newRow("jpeg, big-endian EXIF") << jpeg({}, cameraBlock(false)) << true << cameraJson;
+    QTest::newRow("jpeg, little-endian EXIF") << jpegWithExif({}, cameraBlock(true)) << true << cameraJson;
+    QTest::newRow("jpeg, big-endian EXIF") << jpegWithExif({}, cameraBlock(false)) << true << cameraJson;
     QTest::newRow("jpeg, APP0 and APP2 before the EXIF segment")
-        << jpeg(segment(0xE0, "JFIF") + segment(0xE2, QByteArray(60000, 'x')), cameraBlock(true))
+        << jpegWithExif(jpegSegment(0xE0, "JFIF") + jpegSegment(0xE2, QByteArray(60000, 'x')), cameraBlock(true))
         << true << cameraJson;
     QTest::newRow("jpeg, fill bytes and restart markers before EXIF")
-        << jpeg(QByteArray("\xFF\xFF\xFF\xD0", 4), cameraBlock(false)) << true << cameraJson;
+        << jpegWithExif(QByteArray("\xFF\xFF\xFF\xD0", 4), cameraBlock(false)) << true << cameraJson;
     QTest::newRow("jpeg, start of scan before any EXIF")
-        << QByteArray("\xFF\xD8", 2) + segment(0xDA, QByteArray(8, '\0')) + segment(0xE1, QByteArray("Exif\0\0", 6) + cameraBlock(true))
+        << QByteArray("\xFF\xD8", 2) + jpegSegment(0xDA, QByteArray(8, '\0')) + jpegSegment(0xE1, QByteArray("Exif\0\0", 6) + cameraBlock(true))
         << false << QStringLiteral("{}");
     QTest::newRow("jpeg, segment length below 2")
         << QByteArray("\xFF\xD8\xFF\xE0\x00\x01", 6) + QByteArray(32, '\0') << false << QStringLiteral("{}");
     QTest::newRow("jpeg, EXIF segment with an unknown byte order is skipped")
-        << jpeg(segment(0xE1, QByteArray("Exif\0\0XX", 8) + QByteArray(20, '\0')), cameraBlock(true))
+        << jpegWithExif(jpegSegment(0xE1, QByteArray("Exif\0\0XX", 8) + QByteArray(20, '\0')), cameraBlock(true))
         << true << cameraJson;
     QTest::newRow("jpeg, walk runs off the buffer")
-        << QByteArray("\xFF\xD8", 2) + segment(0xE0, QByteArray(10, 'a')).left(8) << false << QStringLiteral("{}");
+        << QByteArray("\xFF\xD8", 2) + jpegSegment(0xE0, QByteArray(10, 'a')).left(8) << false << QStringLiteral("{}");
 
     QTest::newRow("tiff, 0x9003 in the main directory is ignored")
         << le.block({le.text(0x0132, "2000:01:01 00:00:00"), le.text(0x9003, "1999:09:09 09:09:09")})
@@ -180,7 +81,7 @@ void TestImageMetadata::parse_data()
     QTest::newRow("tiff, directory with 0 entries")
         << le.header() + le.directory(8, {le.longValue(0x0100, 10)}, 0) << false << QStringLiteral("{}");
     {
-        QList<Entry> many;
+        QList<TiffEntry> many;
         for (int k = 0; k < 513; ++k)
             many.append(be.longValue(0x0100, 10));
         QTest::newRow("tiff, directory with 513 entries") << be.block(many) << false << QStringLiteral("{}");
@@ -203,9 +104,9 @@ void TestImageMetadata::parse_data()
         QTest::newRow("tiff, entries running past the buffer end all parsing")
             << le.header(mainAt) + sub + main << true << QStringLiteral(R"({"width":32})");
     }
-    QTest::newRow("png header") << png(640, 480) << true << QStringLiteral(R"({"height":480,"width":640})");
-    QTest::newRow("png with zero width") << png(0, 480) << false << QStringLiteral(R"({"height":480})");
-    QTest::newRow("png cut before IHDR ends") << png(640, 480).left(20) << false << QStringLiteral("{}");
+    QTest::newRow("png header") << pngHeader(640, 480) << true << QStringLiteral(R"({"height":480,"width":640})");
+    QTest::newRow("png with zero width") << pngHeader(0, 480) << false << QStringLiteral(R"({"height":480})");
+    QTest::newRow("png cut before IHDR ends") << pngHeader(640, 480).left(20) << false << QStringLiteral("{}");
     QTest::newRow("unknown format") << QByteArray("GIF89a\x10\x00\x10\x00", 10) << false << QStringLiteral("{}");
     QTest::newRow("fewer than 8 bytes") << QByteArray("II\x2A\x00\x08", 5) << false << QStringLiteral("{}");
 }
@@ -226,7 +127,7 @@ void TestImageMetadata::nonUtf8Make()
     const TiffBuilder le(true);
     const QByteArray latin1Make("Caf\xE9 Optik ");
     ExifInfo info;
-    QVERIFY(parseImageMetadata(jpeg({}, le.block({le.text(0x010F, latin1Make)})), info));
+    QVERIFY(parseImageMetadata(jpegWithExif({}, le.block({le.text(0x010F, latin1Make)})), info));
     QCOMPARE(info.make, QString::fromLocal8Bit(latin1Make).trimmed());
 
     ExifInfo utf8;
@@ -243,11 +144,11 @@ void TestImageMetadata::exifBeyondReadLimit()
     const auto write = [&](const QString &name, int app2Segments) {
         QByteArray padding;
         for (int k = 0; k < app2Segments; ++k)
-            padding += segment(0xE2, QByteArray(65000, 'p'));
+            padding += jpegSegment(0xE2, QByteArray(65000, 'p'));
         QFile file(dir.filePath(name));
         if (!file.open(QIODevice::WriteOnly))
             return QString();
-        file.write(jpeg(padding, cameraBlock(true)));
+        file.write(jpegWithExif(padding, cameraBlock(true)));
         return file.fileName();
     };
 

@@ -1,69 +1,15 @@
 #include "analysis/ocrengine.h"
 
-#include <QCoreApplication>
+#include "analysisfixture.h"
+
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFontDatabase>
-#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
-
-const QStringList modelFiles = {QStringLiteral("PP-OCRv4_det.onnx"), QStringLiteral("PP-OCRv4_rec.onnx"),
-                                QStringLiteral("ppocr_keys_v1.txt")};
-
-// The models that the build copies beside the test executables.
-QString installedModels()
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/models");
-}
-
-bool modelsInstalled()
-{
-    for (const QString &name : modelFiles)
-        if (!QFile::exists(installedModels() + QLatin1Char('/') + name))
-            return false;
-    return true;
-}
-
 #define REQUIRE_MODELS()                                                                                   \
-    if (!modelsInstalled())                                                                                \
-        QSKIP(qPrintable(QStringLiteral("PP-OCRv4 models not found in %1: run scripts/install-deps.sh "    \
-                                        "and build again")                                                  \
-                             .arg(installedModels())))
-
-QString cjkFamily()
-{
-    const QStringList families = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
-    for (const QString &family : families)
-        if (family.contains(QStringLiteral("CJK")))
-            return family;
-    return {};
-}
-
-// Dark text on a light page, one line per entry, at a size a camera or a
-// screenshot would give.
-QImage renderLines(const QList<QPair<QString, QString>> &lines, QSize size)
-{
-    QImage page(size, QImage::Format_RGB32);
-    page.fill(qRgb(250, 250, 245));
-    QPainter painter(&page);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setPen(qRgb(20, 20, 30));
-    int baseline = 80;
-    for (const auto &[family, text] : lines) {
-        QFont font(family);
-        font.setPixelSize(40);
-        painter.setFont(font);
-        painter.drawText(60, baseline, text);
-        baseline += 90;
-    }
-    painter.end();
-    return page;
-}
-
-} // namespace
+    if (!ocrModelsInstalled())                                                                             \
+    QSKIP(qPrintable(missingModelsMessage()))
 
 class TestOcrEngine : public QObject
 {
@@ -83,7 +29,7 @@ void TestOcrEngine::recognisesRenderedLinesInReadingOrder()
     REQUIRE_MODELS();
     OcrEngine engine;
     QString error;
-    QVERIFY2(engine.load(installedModels(), &error), qPrintable(error));
+    QVERIFY2(engine.load(installedModelsDir(), &error), qPrintable(error));
 
     const QString latin = QStringLiteral("DejaVu Sans");
     QList<QPair<QString, QString>> lines = {
@@ -91,13 +37,13 @@ void TestOcrEngine::recognisesRenderedLinesInReadingOrder()
         {latin, QStringLiteral("Pay before March 2025")},
         {latin, QStringLiteral("Total due 1375")},
     };
-    const QString cjk = cjkFamily();
+    const QString cjk = cjkFontFamily();
     if (!cjk.isEmpty())
         lines.append({cjk, QStringLiteral(u"本地文件目录")});
     else
         qInfo("No CJK font installed: the Chinese line is left out");
 
-    const QImage page = renderLines(lines, QSize(900, 120 + 90 * int(lines.size())));
+    const QImage page = renderTextLines(lines, QSize(900, 120 + 90 * int(lines.size())));
     QElapsedTimer clock;
     clock.start();
     QString text = engine.recognise(page);
@@ -120,7 +66,7 @@ void TestOcrEngine::smallOrNullImagesGiveNothing()
 
     REQUIRE_MODELS();
     OcrEngine engine;
-    QVERIFY(engine.load(installedModels()));
+    QVERIFY(engine.load(installedModelsDir()));
     QImage narrow(7, 100, QImage::Format_RGB32);
     narrow.fill(Qt::white);
     QVERIFY(engine.recognise(narrow).isEmpty());
@@ -181,8 +127,8 @@ void TestOcrEngine::dictionary()
 
     QTemporaryDir models;
     QVERIFY(models.isValid());
-    for (const QString &name : modelFiles.mid(0, 2))
-        QVERIFY(QFile::link(installedModels() + QLatin1Char('/') + name, models.filePath(name)));
+    for (const QString &name : ocrModelFiles().mid(0, 2))
+        QVERIFY(QFile::link(installedModelsDir() + QLatin1Char('/') + name, models.filePath(name)));
     if (!keys.isEmpty()) {
         QFile file(models.filePath(QStringLiteral("ppocr_keys_v1.txt")));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -200,7 +146,7 @@ void TestOcrEngine::unusableModel()
 {
     QTemporaryDir models;
     QVERIFY(models.isValid());
-    for (const QString &name : modelFiles) {
+    for (const QString &name : ocrModelFiles()) {
         QFile file(models.filePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("not a network\n");
