@@ -1,0 +1,96 @@
+#include "indexing/scanner.h"
+
+#include "indexing/mftscan.h"
+#include "indexing/scanrecorder.h"
+#include "platform/volumeenum.h"
+#include "store/database.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+namespace {
+
+// Walks `rootPath` as the platform's directory iterator yields it, hidden and
+// system entries included, without following symbolic links.
+void walkTree(const QString &rootPath, ScanRecorder &recorder, const std::atomic<bool> &stopRequested)
+{
+    const QString root = QDir::fromNativeSeparators(rootPath);
+    // The parent text of the root's children, in the form the file
+    // information gives it ("C:/" for a drive, no trailing "/" otherwise).
+    const QString firstChild = root.endsWith(QLatin1Char('/')) ? root + QLatin1Char('x')
+                                                               : root + QLatin1String("/x");
+    recorder.begin(QDir::fromNativeSeparators(QFileInfo(firstChild).path()));
+
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    bool stopped = false;
+    while (it.hasNext()) {
+        if (stopRequested.load()) {
+            stopped = true;
+            break;
+        }
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        if (info.isSymLink())
+            continue;
+        FileEntry entry;
+        entry.path = QDir::fromNativeSeparators(it.filePath());
+        entry.parent = QDir::fromNativeSeparators(info.path());
+        entry.name = info.fileName();
+        entry.isDir = info.isDir();
+        ScanRecorder::fillFromFileInfo(entry, info);
+        recorder.record(std::move(entry), true);
+    }
+    // A root that is missing or cannot be listed (a drive not plugged in)
+    // yields nothing; that is no proof that its files are gone.
+    const QFileInfo rootInfo(root);
+    recorder.finish(!stopped && rootInfo.isDir() && rootInfo.isReadable());
+}
+
+} // namespace
+
+Scanner::Scanner(QObject *parent)
+    : Scanner(platform::systemVolumeEnumeration(), parent)
+{
+}
+
+Scanner::Scanner(std::unique_ptr<platform::VolumeEnumeration> volumes, QObject *parent)
+    : QObject(parent)
+    , m_volumes(std::move(volumes))
+{
+}
+
+Scanner::~Scanner() = default;
+
+void Scanner::run(qlonglong locationId, QString rootPath, QString dbPath)
+{
+    stopRequested = false;
+    QElapsedTimer elapsed;
+    elapsed.start();
+
+    Database db;
+    if (!db.open(dbPath)) {
+        emit failed(tr("打开本地库失败：%1").arg(db.lastError()));
+        return;
+    }
+
+    // A first scan fills the location from scratch; a rescan compares with
+    // the rows already there and keeps them.
+    const bool rescan = db.locationHasFiles(locationId);
+    if (!rescan)
+        db.clearLocationFiles(locationId);
+    emit progress(0, 0, rootPath);
+
+    bool viaMft = false;
+    {
+        ScanRecorder recorder(db, locationId, rescan, *this);
+        viaMft = m_volumes && scanViaMft(*m_volumes, rootPath, recorder, stopRequested);
+        if (!viaMft)
+            walkTree(rootPath, recorder, stopRequested);
+        emit finished(locationId, recorder.filesIndexed(), recorder.dirsIndexed(), recorder.errors(),
+                      elapsed.elapsed(), viaMft);
+    }
+    db.close();
+}
