@@ -15,4 +15,11 @@
         <translation>Classification model missing (imagenet_cls.onnx / imagenet_labels.txt)</translation>
     </message>
 </context>
+<context>
+    <name>MetadataWorker</name>
+    <message>
+        <source>打开本地库失败：%1</source>
+        <translation>Failed to open the library: %1</translation>
+    </message>
+</context>
 </TS>
