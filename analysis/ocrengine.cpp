@@ -11,7 +11,8 @@ constexpr int kMinImageSide = 8;
 constexpr int kMinBoxSide = 4;
 constexpr qsizetype kMinDictionarySize = 1000;
 
-// One entry per line; a final line feed adds no entry.
+// One entry per line; a final line feed adds no entry, so the minimum size
+// counts real entries (999 lines and a line feed are too few).
 QStringList dictionaryEntries(const QString &text)
 {
     QStringList entries = text.split(QLatin1Char('\n'));
