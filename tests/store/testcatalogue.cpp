@@ -42,3 +42,19 @@ qint64 TestCatalogue::addFile(const QString &path, qint64 size, qint64 mtime, bo
         return -1;
     return db.queryInt64(QStringLiteral("SELECT last_insert_rowid()"));
 }
+
+QStringList rowNames(const QList<FileRow> &rows)
+{
+    QStringList names;
+    for (const FileRow &row : rows)
+        names.append(row.name);
+    return names;
+}
+
+QList<qint64> rowIds(const QList<FileRow> &rows)
+{
+    QList<qint64> ids;
+    for (const FileRow &row : rows)
+        ids.append(row.id);
+    return ids;
+}

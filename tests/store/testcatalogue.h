@@ -31,3 +31,7 @@ private:
     QTemporaryDir m_dir;
     QString m_error;
 };
+
+// The names and ids of a page, in page order, for comparing listings.
+QStringList rowNames(const QList<FileRow> &rows);
+QList<qint64> rowIds(const QList<FileRow> &rows);

@@ -43,14 +43,6 @@ QHash<QString, qint64> addTypes(TestCatalogue &c)
     return ids;
 }
 
-QStringList names(const QList<FileRow> &rows)
-{
-    QStringList result;
-    for (const FileRow &row : rows)
-        result.append(row.name);
-    return result;
-}
-
 } // namespace
 
 void TestFileTypes::normalize_data()
@@ -150,7 +142,7 @@ void TestFileTypes::typeView()
     TestCatalogue c;
     QVERIFY2(c.setupError().isEmpty(), qPrintable(c.setupError()));
     const qint64 id = addTypes(c).value(type, 9999);
-    QCOMPARE(names(c.db.fileTypeFiles(id, 100, 0, QStringLiteral("f.name COLLATE NOCASE ASC"))), files);
+    QCOMPARE(rowNames(c.db.fileTypeFiles(id, 100, 0, QStringLiteral("f.name COLLATE NOCASE ASC"))), files);
     QCOMPARE(c.db.fileTypeFileCount(id), qint64(files.size()));
 }
 
@@ -165,10 +157,10 @@ void TestFileTypes::pagesBindAfterTheExtensions()
     c.addFile(QStringLiteral("/lib/c.gif"), 2, 200);
 
     // Three extension parameters, then limit at ?4 and offset at ?5.
-    QCOMPARE(names(db.fileTypeFiles(images, 2, 1, QStringLiteral("f.size ASC"))), (QStringList{"c.gif", "a.jpg"}));
+    QCOMPARE(rowNames(db.fileTypeFiles(images, 2, 1, QStringLiteral("f.size ASC"))), (QStringList{"c.gif", "a.jpg"}));
     // Default and any text that is not a fixed sort text: newest first.
-    QCOMPARE(names(db.fileTypeFiles(images, 10, 0)), (QStringList{"a.jpg", "c.gif", "b.png"}));
-    QCOMPARE(names(db.fileTypeFiles(images, 10, 0, QStringLiteral("f.name"))), (QStringList{"a.jpg", "c.gif", "b.png"}));
+    QCOMPARE(rowNames(db.fileTypeFiles(images, 10, 0)), (QStringList{"a.jpg", "c.gif", "b.png"}));
+    QCOMPARE(rowNames(db.fileTypeFiles(images, 10, 0, QStringLiteral("f.name"))), (QStringList{"a.jpg", "c.gif", "b.png"}));
 }
 
 void TestFileTypes::catchAllWithNothingClaimed()
@@ -180,7 +172,7 @@ void TestFileTypes::catchAllWithNothingClaimed()
     const qint64 all = db.queryInt64(QStringLiteral("SELECT last_insert_rowid()"));
     c.addFile(QStringLiteral("/lib/a.jpg"));
     c.addFile(QStringLiteral("/lib/b"));
-    QCOMPARE(names(db.fileTypeFiles(all, 10, 0)), QStringList{"a.jpg"});
+    QCOMPARE(rowNames(db.fileTypeFiles(all, 10, 0)), QStringList{"a.jpg"});
     QCOMPARE(db.fileTypeFileCount(all), 1);
 }
 

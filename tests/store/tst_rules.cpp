@@ -37,11 +37,7 @@ void addPatternFiles(TestCatalogue &c)
 
 QStringList taggedNames(Database &db, qint64 tagId)
 {
-    QStringList names;
-    const QList<FileRow> rows = db.tagFiles(tagId, 100, 0, QStringLiteral("f.name COLLATE NOCASE ASC"));
-    for (const FileRow &row : rows)
-        names.append(row.name);
-    return names;
+    return rowNames(db.tagFiles(tagId, 100, 0, QStringLiteral("f.name COLLATE NOCASE ASC")));
 }
 
 // a.jpg tagged "t" by one extension rule in a first run; returns the tag.

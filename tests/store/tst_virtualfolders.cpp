@@ -202,21 +202,15 @@ void TestVirtualFolders::pagesAndCounts()
     QVERIFY(db.addFilesToVirtualFolder(t.b, {x}));
     QVERIFY(db.addFilesToVirtualFolder(t.c, {x, y}));
 
-    auto ids = [](const QList<FileRow> &rows) {
-        QList<qint64> result;
-        for (const FileRow &row : rows)
-            result.append(row.id);
-        return result;
-    };
     // Default: most recently added first, then newest modification.
-    QCOMPARE(ids(db.virtualFolderFiles(t.a, 10, 0)), (QList<qint64>{y, z, x}));
-    QCOMPARE(ids(db.virtualFolderFiles(t.a, 10, 0, QStringLiteral("f.name COLLATE NOCASE ASC"))),
+    QCOMPARE(rowIds(db.virtualFolderFiles(t.a, 10, 0)), (QList<qint64>{y, z, x}));
+    QCOMPARE(rowIds(db.virtualFolderFiles(t.a, 10, 0, QStringLiteral("f.name COLLATE NOCASE ASC"))),
              (QList<qint64>{x, y, z}));
-    QCOMPARE(ids(db.virtualFolderFiles(t.a, 2, 1, QStringLiteral("f.size DESC"))), (QList<qint64>{z, y}));
+    QCOMPARE(rowIds(db.virtualFolderFiles(t.a, 2, 1, QStringLiteral("f.size DESC"))), (QList<qint64>{z, y}));
     // A sort text that is not one of the fixed ones never reaches the statement.
-    QCOMPARE(ids(db.virtualFolderFiles(t.a, 10, 0, QStringLiteral("f.id DESC"))),
+    QCOMPARE(rowIds(db.virtualFolderFiles(t.a, 10, 0, QStringLiteral("f.id DESC"))),
              (QList<qint64>{y, z, x}));
-    QCOMPARE(ids(db.virtualFolderFiles(t.b, 10, 0)), QList<qint64>{x}); // direct members only
+    QCOMPARE(rowIds(db.virtualFolderFiles(t.b, 10, 0)), QList<qint64>{x}); // direct members only
     const FileRow row = db.virtualFolderFiles(t.b, 10, 0).value(0);
     QCOMPARE(row.name, QStringLiteral("x.txt"));
     QCOMPARE(row.size, 30);
