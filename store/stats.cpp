@@ -43,9 +43,11 @@ QList<DuplicateGroup> Database::duplicateGroups(int offset)
     QStringList placeholders;
     for (int i = 1; i <= fingerprints.size(); ++i)
         placeholders.append(QStringLiteral("?%1").arg(i));
-    // Directory rows never join a group, even one that carries a fingerprint.
-    Statement members(m_db, QStringLiteral("SELECT f.fingerprint, f.id, f.name, f.extension, f.is_dir, f.size, "
-                                           "f.mtime, f.path FROM files f INDEXED BY idx_files_dup_scan WHERE "
+    // Members come in the file-row layout (with empty tags) followed by the
+    // fingerprint. Directory rows never join a group, even one that carries a
+    // fingerprint.
+    Statement members(m_db, QStringLiteral("SELECT f.id, f.name, f.extension, f.is_dir, f.size, f.mtime, f.path, "
+                                           "'', f.fingerprint FROM files f INDEXED BY idx_files_dup_scan WHERE "
                                            "f.fingerprint IN (%1) AND f.fingerprint IS NOT NULL AND f.fingerprint "
                                            "!= '' AND f.is_dir = 0 ORDER BY f.fingerprint, f.mtime DESC, f.name")
                                 .arg(placeholders.join(QLatin1String(", "))));
@@ -62,19 +64,11 @@ QList<DuplicateGroup> Database::duplicateGroups(int offset)
     };
     DuplicateGroup current;
     while (members.next()) {
-        const QString fingerprint = members.text(0);
+        const QString fingerprint = members.text(8);
         if (fingerprint != current.fingerprint)
             closeGroup(current);
         current.fingerprint = fingerprint;
-        FileRow row;
-        row.id = members.int64(1);
-        row.name = members.text(2);
-        row.extension = members.text(3);
-        row.isDir = members.int64(4) != 0;
-        row.size = members.int64(5);
-        row.mtime = members.int64(6);
-        row.path = members.text(7);
-        current.files.append(row);
+        current.files.append(readFileRow(members));
     }
     closeGroup(current);
     return groups;

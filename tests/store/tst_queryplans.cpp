@@ -116,7 +116,8 @@ void TestQueryPlans::indexDriven_data()
         << QStringList("SEARCH files USING INDEX idx_files_dup_scan (fingerprint>?)") << QString();
     // Members are looked up per fingerprint; only each group's few rows are sorted.
     QTest::newRow("duplicate group members")
-        << Operation([](Database &db) { db.duplicateGroups(0); }) << QStringLiteral("SELECT f.fingerprint")
+        << Operation([](Database &db) { db.duplicateGroups(0); })
+        << QStringLiteral("SELECT f.id, f.name, f.extension, f.is_dir, f.size, f.mtime, f.path, ''")
         << QStringList("SEARCH f USING INDEX idx_files_dup_scan (fingerprint=?)")
         << QStringLiteral("USE TEMP B-TREE FOR RIGHT PART OF ORDER BY");
     QTest::newRow("library statistics")
