@@ -13,6 +13,8 @@
 #include <QThread>
 #include <QtTest>
 
+#include <cstdio>
+
 namespace {
 
 constexpr int kWaitMs = 60000;
@@ -114,6 +116,7 @@ class TestLiveWatch : public QObject
 private slots:
     void initTestCase();
     void fileLifecycle();
+    void saveThroughTemporaryFile();
     void folderRenameCarriesItsTree();
     void movesOutAndIn();
     void locationFolderDeleted();
@@ -155,6 +158,27 @@ void TestLiveWatch::fileLifecycle()
     QVERIFY(QFile::remove(m.path(QStringLiteral("loc/b.txt"))));
     QTRY_COMPARE_WITH_TIMEOUT(m.id(QStringLiteral("loc/b.txt")), 0, kWaitMs);
     QVERIFY(m.reports.reconciles.isEmpty());
+}
+
+void TestLiveWatch::saveThroughTemporaryFile()
+{
+    LiveMonitor m;
+    QVERIFY(m.db.addLocation(m.path(QStringLiteral("loc"))) > 0);
+    QVERIFY(m.start());
+    QVERIFY(writeFile(m.path(QStringLiteral("loc/doc.txt")), "first"));
+    QVERIFY(writeFile(m.path(QStringLiteral("loc/.doc.tmp")), "second version"));
+    QTRY_VERIFY_WITH_TIMEOUT(m.id(QStringLiteral("loc/doc.txt")) > 0 && m.id(QStringLiteral("loc/.doc.tmp")) > 0,
+                             kWaitMs);
+    const qint64 doc = m.id(QStringLiteral("loc/doc.txt"));
+
+    // An editor's save: the new content is renamed over the original, which
+    // the kernel reports as a rename alone.
+    QVERIFY(::rename(QFile::encodeName(m.path(QStringLiteral("loc/.doc.tmp"))).constData(),
+                     QFile::encodeName(m.path(QStringLiteral("loc/doc.txt"))).constData())
+            == 0);
+    QTRY_COMPARE_WITH_TIMEOUT(m.id(QStringLiteral("loc/.doc.tmp")), 0, kWaitMs);
+    QCOMPARE(m.id(QStringLiteral("loc/doc.txt")), doc);
+    QCOMPARE(m.db.fileDetail(doc).size, qint64(14));
 }
 
 void TestLiveWatch::folderRenameCarriesItsTree()
