@@ -8,7 +8,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QComboBox>
 #include <QMessageBox>
+#include <QSignalBlocker>
+#include <QSplitter>
 #include <QStatusBar>
 
 Norvale::Norvale(QWidget *parent)
@@ -32,24 +35,34 @@ Norvale::Norvale(QWidget *parent)
     setWindowTitle(tr("Norvale") + QStringLiteral(" v1.3.0"));
     resize(1280, 800);
 
-    // Widgets, toolbar, views, status bar, search timer and menus: built here
-    // by the window layout.
+    buildWidgets();
+    buildMenus();
 
-    // Job timers and the rule-run watcher; then a background rule run:
-    // connected here by the job orchestration.
+    // Job timers (refresh 1000 ms, rules 5000 ms, analysis 10000 ms), the
+    // rule-run watcher and the background rule run at every start: with the
+    // job orchestration.
 
-    // Navigation, first view and statistics: refreshed here.
+    refreshNav();
+    refreshView();
+    updateStatsLabel();
 
-    // Live monitor start when "monitor_enabled": here, with the jobs.
+    // Live monitor: the monitor action's check state from "monitor_enabled"
+    // and the monitor start, with the job orchestration.
 
-    // Splitter states: restored here once the splitters exist.
+    restoreSplitters();
 
     // The style's own palette from here on; before Qt 6.8 the palette is the
     // only carrier of the theme, so a dark theme keeps the dark palette.
     qApp->setStyleSheet(QString());
     applyThemePalette(isDarkTheme);
 
-    // View mode: restored here once the view-mode switch exists.
+    if (db.isOpen()) {
+        const int mode = viewModeFromSetting(
+            db.metaValue(QLatin1String(settings::kViewMode), QLatin1String(settings::kViewModeDefault)));
+        const QSignalBlocker blocker(viewModeCombo);
+        viewModeCombo->setCurrentIndex(mode);
+        onViewModeChanged(mode);
+    }
 
     if (db.isOpen()
         && db.metaValue(QLatin1String(settings::kHierarchyRulesApplied)) != QLatin1String("1")) {
@@ -60,8 +73,32 @@ Norvale::Norvale(QWidget *parent)
 
 Norvale::~Norvale()
 {
-    // Splitter states are saved here, then the live monitor, a running scan
-    // and a running analysis are stopped (with the jobs).
+    saveSplitters();
+    // The live monitor (3 s), a running scan (5 s) and a running analysis
+    // (15 s) are stopped here, with the job orchestration.
+}
+
+void Norvale::restoreSplitters()
+{
+    if (!db.isOpen())
+        return;
+    const std::pair<QSplitter *, const char *> splitters[] = {
+        {navSplitter, settings::kNavSplitterState}, {rootSplitter, settings::kRootSplitterState}};
+    for (const auto &[splitter, key] : splitters) {
+        const QString state = db.metaValue(QLatin1String(key));
+        if (!state.isEmpty())
+            splitter->restoreState(QByteArray::fromBase64(state.toLatin1()));
+    }
+}
+
+void Norvale::saveSplitters()
+{
+    if (!db.isOpen())
+        return;
+    db.setMetaValue(QLatin1String(settings::kNavSplitterState),
+                    QString::fromLatin1(navSplitter->saveState().toBase64()));
+    db.setMetaValue(QLatin1String(settings::kRootSplitterState),
+                    QString::fromLatin1(rootSplitter->saveState().toBase64()));
 }
 
 void Norvale::openStore()
@@ -127,7 +164,8 @@ void Norvale::onSwitchTheme(bool dark)
     }
     isDarkTheme = dark;
     applyTheme(dark);
-    // Toolbar icons and the navigation are re-themed here by the layout.
+    reloadToolBarIcons();
+    refreshNav();
     statusBar()->showMessage(dark ? tr("已切换深色主题") : tr("已切换浅色主题"), 4000);
 }
 

@@ -1,10 +1,30 @@
 #pragma once
 
+#include "mainwindow/navroles.h"
 #include "store/database.h"
+#include "views/filetablemodel.h"
 
+#include <QHash>
+#include <QList>
 #include <QMainWindow>
+#include <QMap>
 #include <QString>
+#include <QTimer>
 #include <QTranslator>
+
+class QAbstractItemView;
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QMenu;
+class QProgressBar;
+class QSplitter;
+class QStackedWidget;
+class QTableView;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 // The main window: the whole user interface apart from dialogs. It owns the
 // user-interface thread's catalogue connection, every view and dialog, and
@@ -25,16 +45,64 @@ public:
     // executable.
     QString modelsFolder();
 
+    // The ORDER BY text for a file-list sort request: empty for columns the
+    // catalogue does not sort by (its listing then keeps its own order).
+    static QString orderByClause(int column, Qt::SortOrder order);
+
 public slots:
     bool autoAnalysisEnabled();
     void onSwitchTheme(bool dark);
     void onSwitchLanguageCode(const QString &code, const QString &name);
     void onAutoAnalyzeToggled(bool on);
 
+    void updateStatsLabel();
+    void onViewModeChanged(int index);
+    QAbstractItemView *activeFileView() const;
+    void onAbout();
+
+    void refreshNav();
+    void refreshVfsNav();
+
+    void refreshView();
+    void onNavCurrentChanged(QTreeWidgetItem *current, QTreeWidgetItem *previous);
+    void onSearchTextChanged(const QString &text);
+    void onSearchTimeout();
+
 private:
+    friend class NorvaleTestAccess;
+
+    // Start-up (norvale.cpp).
     void openStore();
     QString loadLanguage();
     void seedStore(const QString &languageCode);
+    void restoreSplitters();
+    void saveSplitters();
+
+    // Layout (layout.cpp).
+    void buildWidgets();
+    void buildToolBar();
+    void buildStatusBar();
+    void buildMenus();
+    QTreeWidget *createNavTree(const QString &objectName);
+    void reloadToolBarIcons();
+
+    // View switching (viewswitching.cpp).
+    void openView(int kind, qint64 locationId, qint64 tagId, qint64 collectionId,
+                  qint64 folderId, qint64 fileTypeId);
+    void resetSearchSilently();
+    void showPage(QWidget *page);
+    // The id a list view of that kind is bound to; 1 for the lists without
+    // one (all files, search), 0 for kinds that list nothing.
+    qint64 currentListId(int kind) const;
+    qint64 virtualCount(int kind);
+    PageFetch pageFetchFor(int kind);
+
+    // Navigation (navigation.cpp).
+    void recomputeNavCounts();
+    void addFileTypeEntries(QTreeWidgetItem *section);
+    void addTagEntries(QTreeWidgetItem *section);
+    void addCollectionEntries(QTreeWidgetItem *section);
+    void addLocationEntries(QTreeWidgetItem *section);
 
     // Declared first so that it is destroyed after every other member: the
     // connection is closed last.
@@ -42,4 +110,52 @@ private:
     QString dbPath;
     bool isDarkTheme = true;
     QTranslator translator;
+
+    // Current view.
+    int curView = ViewRecent;
+    qint64 curLocationId = 0;
+    qint64 curTagId = 0;
+    qint64 curCollectionId = 0;
+    qint64 curFolderId = 0;
+    qint64 curFileTypeId = 0;
+    QString searchText;
+    QTimer searchTimer;
+
+    // Navigation counts, recomputed only when navCounts() moves or an edit
+    // the signature does not see cleared countsValid.
+    bool countsValid = false;
+    QList<qint64> countSignature{-1, -1, -1};
+    qint64 fileCount = 0;
+    qint64 dupGroupCount = 0;
+    QMap<QString, qint64> extensionCountCache;
+    QMap<qint64, qint64> folderCountCache;
+    QHash<qint64, qint64> collectionCountCache;
+    QList<TagInfo> tagListCache;
+
+    // Widgets; all owned through the widget tree.
+    QAction *addLocationAction = nullptr;
+    QAction *rescanAllAction = nullptr;
+    QAction *stopAction = nullptr;
+    QAction *manageRulesAction = nullptr;
+    QAction *analyzeAction = nullptr;
+    QAction *monitorAction = nullptr;
+    QComboBox *viewModeCombo = nullptr;
+    QLineEdit *searchEdit = nullptr;
+    QSplitter *rootSplitter = nullptr;
+    QSplitter *navSplitter = nullptr;
+    QTreeWidget *vfsNavTree = nullptr;
+    QTreeWidget *navTree = nullptr;
+    QStackedWidget *mainStack = nullptr;
+    QStackedWidget *fileStack = nullptr;
+    QTableView *fileTable = nullptr;
+    QListView *fileList = nullptr;
+    FileTableModel *fileModel = nullptr;
+    QWidget *dashboardPage = nullptr;
+    QWidget *planPage = nullptr;
+    QWidget *trashPage = nullptr;
+    QWidget *duplicatesPage = nullptr;
+    QTreeWidget *vfsOverviewTree = nullptr;
+    QProgressBar *progressBar = nullptr;
+    QLabel *scanLabel = nullptr;
+    QLabel *statsLabel = nullptr;
 };

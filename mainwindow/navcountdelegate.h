@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+// Paints the count of a navigation entry (column 1, KindRole) as a small
+// rounded pill, right-aligned; every other cell as the styled delegate does.
+class NavCountDelegate final : public QStyledItemDelegate
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(NavCountDelegate)
+
+public:
+    explicit NavCountDelegate(QObject *parent = nullptr);
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+
+    // The pill for a cell rectangle and a text width: right-aligned in the
+    // rectangle less its margins, squeezed to the space there is.
+    static QRect pillRect(const QRect &cell, int textWidth);
+};

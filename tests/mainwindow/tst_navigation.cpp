@@ -1,0 +1,223 @@
+#include "windowfixture.h"
+
+#include "mainwindow/navcountdelegate.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTreeWidget>
+
+class TestNavigation final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void countsShownBesideEntries();
+    void emptyCatalogueShowsSectionsAndActions();
+    void countsRecomputedOnlyWhenSomethingMoved();
+    void catchAllTypeNeverNegative();
+    void fileTypeCycleStaysInTheTree();
+    void folderExpansionSurvivesRebuild();
+    void pillFitsItsCell_data();
+    void pillFitsItsCell();
+};
+
+void TestNavigation::countsShownBesideEntries()
+{
+    WindowFixture f;
+    QCOMPARE(f.build(), QString());
+    NorvaleTestAccess w(f.start());
+    QTreeWidget *nav = w.navTree();
+    const FixtureIds &ids = f.ids;
+
+    struct Expect {
+        const char *what;
+        QTreeWidget *tree;
+        int kind;
+        int role;
+        qint64 id;
+        qint64 count;
+    };
+    const Expect expected[] = {
+        {"all files", nav, ViewAllFiles, 0, 0, WindowFixture::kFileCount},
+        {"duplicate groups", nav, ViewDuplicates, 0, 0, 10},
+        {"empty trash", nav, ViewTrash, 0, 0, 0},
+        {"dashboard has none", nav, ViewDashboard, 0, 0, -1},
+        {"location", nav, ViewLocation, LocationIdRole, ids.photos, WindowFixture::kPhotoCount + 0},
+        {"tag with its child tag", nav, ViewTag, TagIdRole, ids.holiday, 50},
+        {"child tag", nav, ViewTag, TagIdRole, ids.beach, 10},
+        {"collection", nav, ViewCollection, CollectionIdRole, ids.pdfCollection, WindowFixture::kPdfCount},
+        {"type", nav, ViewFileType, FileTypeIdRole, ids.images, WindowFixture::kPhotoCount},
+        {"type with subtype", nav, ViewFileType, FileTypeIdRole, ids.documents,
+         WindowFixture::kPdfCount + WindowFixture::kTxtCount + WindowFixture::kEpubCount},
+        {"subtype", nav, ViewFileType, FileTypeIdRole, ids.ebooks, WindowFixture::kEpubCount},
+        {"catch-all type counts unclaimed files and those without extension", nav, ViewFileType,
+         FileTypeIdRole, ids.others, WindowFixture::kNoExtensionCount + WindowFixture::kUnclaimedCount},
+        {"folder, direct members only", w.vfsNavTree(), ViewVirtualFolder, FolderIdRole, ids.projects, 5},
+        {"subfolder", w.vfsNavTree(), ViewVirtualFolder, FolderIdRole, ids.projects2024, 3},
+    };
+    for (const Expect &e : expected) {
+        QTreeWidgetItem *item = findNavEntry(e.tree, e.kind, e.role, e.id);
+        QVERIFY2(item, e.what);
+        QVERIFY2(shownCount(item) == e.count,
+                 qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(e.what)).arg(shownCount(item))));
+    }
+
+    // Nesting follows the parent links.
+    QCOMPARE(findNavEntry(nav, ViewTag, TagIdRole, ids.beach)->parent(),
+             findNavEntry(nav, ViewTag, TagIdRole, ids.holiday));
+    QCOMPARE(findNavEntry(nav, ViewFileType, FileTypeIdRole, ids.ebooks)->parent(),
+             findNavEntry(nav, ViewFileType, FileTypeIdRole, ids.documents));
+    QCOMPARE(findNavEntry(w.vfsNavTree(), ViewVirtualFolder, FolderIdRole, ids.projects2024)->parent(),
+             findNavEntry(w.vfsNavTree(), ViewVirtualFolder, FolderIdRole, ids.projects));
+}
+
+void TestNavigation::emptyCatalogueShowsSectionsAndActions()
+{
+    WindowFixture f;
+    QCOMPARE(f.buildEmpty(), QString());
+    NorvaleTestAccess w(f.start());
+    QTreeWidget *nav = w.navTree();
+
+    QStringList sections;
+    for (int i = 0; i < nav->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *top = nav->topLevelItem(i);
+        if (!top->data(0, KindRole).isValid()) {
+            sections << top->text(0);
+            QVERIFY(!(top->flags() & Qt::ItemIsSelectable));
+            QVERIFY(top->isExpanded());
+        }
+    }
+    QCOMPARE(sections, (QStringList{QStringLiteral("视图"), QStringLiteral("文件类型"),
+                                    QStringLiteral("标签"), QStringLiteral("集合"),
+                                    QStringLiteral("位置")}));
+    for (int action : {NavConfigureFileTypes, NavNewTag, NavNewCollection, NavAddLocation})
+        QVERIFY2(findNavEntry(nav, action), qPrintable(QString::number(action)));
+    QVERIFY(findNavEntry(w.vfsNavTree(), NavNewVirtualFolder));
+    QVERIFY(findNavEntry(w.vfsNavTree(), NavVirtualFileSystemRoot));
+    // The add-location action stands after the Locations section, not in it.
+    QVERIFY(!findNavEntry(nav, NavAddLocation)->parent());
+
+    QCOMPARE(shownCount(findNavEntry(nav, ViewAllFiles)), 0);
+    QCOMPARE(shownCount(findNavEntry(nav, ViewDuplicates)), 0);
+    QVERIFY(!findNavEntry(nav, ViewLocation));
+    QVERIFY(!findNavEntry(nav, ViewCollection));
+}
+
+void TestNavigation::countsRecomputedOnlyWhenSomethingMoved()
+{
+    WindowFixture f;
+    QCOMPARE(f.build(), QString());
+    Norvale &window = f.start();
+    NorvaleTestAccess w(window);
+    const QString recompute = QStringLiteral("[perf] navCounts recompute");
+    QCOMPARE(f.takeLog(recompute).size(), 1);
+
+    window.refreshNav();
+    window.refreshNav();
+    QCOMPARE(f.takeLog(recompute).size(), 0);
+
+    // A tag assignment made by another connection (a rule run, say) moves
+    // the signature.
+    {
+        Database other;
+        QVERIFY(other.open(f.dbPath()));
+        QVERIFY(other.setFileTag(other.fileIdByPath(QStringLiteral("/srv/work/notes/notes_1.txt")),
+                                 f.ids.beach, true));
+    }
+    window.refreshNav();
+    const QStringList lines = f.takeLog(recompute);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().contains(QRegularExpression(
+                 QStringLiteral(R"(^\[perf\] navCounts recompute \d+ ms \| fileCount \d+ \| ext \d+ )"
+                                R"(\| dup \d+ \| vf \d+ \| coll \d+ \| tags \d+ files=%1$)")
+                     .arg(WindowFixture::kFileCount))),
+             qPrintable(lines.first()));
+    QCOMPARE(shownCount(findNavEntry(w.navTree(), ViewTag, TagIdRole, f.ids.beach)), 11);
+
+    // A rename is not in the signature: the edit clears the cache.
+    QVERIFY(w.db().renameTag(f.ids.beach, QStringLiteral("Seaside")));
+    w.invalidateCounts();
+    window.refreshNav();
+    QCOMPARE(f.takeLog(recompute).size(), 1);
+    QCOMPARE(findNavEntry(w.navTree(), ViewTag, TagIdRole, f.ids.beach)->text(0),
+             QStringLiteral("Seaside"));
+}
+
+void TestNavigation::catchAllTypeNeverNegative()
+{
+    WindowFixture f;
+    QCOMPARE(f.build(), QString());
+    {
+        // A second top-level type claiming "jpg" assigns the photos twice.
+        Database db;
+        QVERIFY(db.open(f.dbPath()));
+        QVERIFY(db.createFileType(0, QStringLiteral("Camera"), QStringLiteral("jpg,txt,epub")) > 0);
+    }
+    NorvaleTestAccess w(f.start());
+    QCOMPARE(shownCount(findNavEntry(w.navTree(), ViewFileType, FileTypeIdRole, f.ids.others)), 0);
+}
+
+void TestNavigation::fileTypeCycleStaysInTheTree()
+{
+    WindowFixture f;
+    QCOMPARE(f.build(), QString());
+    {
+        // Damaged catalogue: Documents and its subtype name each other.
+        Database db;
+        QVERIFY(db.open(f.dbPath()));
+        QVERIFY(db.exec(QStringLiteral("UPDATE file_types SET parent_id = %1 WHERE id = %2")
+                            .arg(f.ids.ebooks)
+                            .arg(f.ids.documents)));
+    }
+    NorvaleTestAccess w(f.start());
+    QTreeWidgetItem *documents = findNavEntry(w.navTree(), ViewFileType, FileTypeIdRole, f.ids.documents);
+    QTreeWidgetItem *ebooks = findNavEntry(w.navTree(), ViewFileType, FileTypeIdRole, f.ids.ebooks);
+    QVERIFY(documents);
+    QVERIFY(ebooks);
+    QVERIFY(documents->treeWidget() == w.navTree() && ebooks->treeWidget() == w.navTree());
+    // One of the two had to give up its link; the other still nests.
+    QVERIFY((documents->parent() == ebooks) != (ebooks->parent() == documents));
+    QVERIFY(shownCount(documents) >= 0 && shownCount(ebooks) >= 0);
+}
+
+void TestNavigation::folderExpansionSurvivesRebuild()
+{
+    WindowFixture f;
+    QCOMPARE(f.build(), QString());
+    Norvale &window = f.start();
+    NorvaleTestAccess w(window);
+    auto folder = [&](qint64 id) {
+        return findNavEntry(w.vfsNavTree(), ViewVirtualFolder, FolderIdRole, id);
+    };
+    QVERIFY(folder(f.ids.projects)->isExpanded());
+    QVERIFY(!folder(f.ids.leafFolder)->isExpanded());
+
+    folder(f.ids.projects)->setExpanded(false);
+    window.refreshVfsNav();
+    QVERIFY2(folder(f.ids.projects)->isExpanded(), "a folder with subfolders is always expanded");
+    QVERIFY(!folder(f.ids.leafFolder)->isExpanded());
+    QCOMPARE(w.vfsNavTree()->topLevelItem(0)->child(w.vfsNavTree()->topLevelItem(0)->childCount() - 1)
+                 ->data(0, KindRole).toInt(),
+             int(NavNewVirtualFolder));
+}
+
+void TestNavigation::pillFitsItsCell_data()
+{
+    QTest::addColumn<QRect>("cell");
+    QTest::addColumn<int>("textWidth");
+    QTest::addColumn<QRect>("pill");
+    // The area is the cell less 4 left, 2 top, 6 right, 2 bottom.
+    QTest::newRow("right-aligned, centred") << QRect(200, 10, 52, 24) << 20 << QRect(212, 13, 34, 18);
+    QTest::newRow("narrow cell squeezes the pill") << QRect(0, 0, 30, 22) << 40 << QRect(4, 2, 20, 18);
+}
+
+void TestNavigation::pillFitsItsCell()
+{
+    QFETCH(QRect, cell);
+    QFETCH(int, textWidth);
+    QFETCH(QRect, pill);
+    QCOMPARE(NavCountDelegate::pillRect(cell, textWidth), pill);
+}
+
+QTEST_MAIN(TestNavigation)
+#include "tst_navigation.moc"
