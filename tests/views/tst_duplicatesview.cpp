@@ -80,6 +80,7 @@ private slots:
     void lastUncheckedFileIsKept();
     void deleteWithNothingChecked();
     void deletionRun();
+    void trashUnavailable();
 };
 
 void TestDuplicatesView::pagesAsTheListScrolls()
@@ -373,6 +374,36 @@ void TestDuplicatesView::deletionRun()
     // A fresh visit to the page starts from the defaults again.
     view.reload();
     QCOMPARE(view.checks(1), (QList<bool>{false, true}));
+}
+
+void TestDuplicatesView::trashUnavailable()
+{
+    // A plain file where the trash folder belongs: every move fails in the
+    // store (also for root, whom permission bits would not stop).
+    CatalogueFixture cat;
+    QVERIFY(cat.isReady());
+    const QByteArray content = filled(300, 'c');
+    const QString kept = cat.writeFile("a/copy.bin", content);
+    const QString marked = cat.writeFile("b/copy.bin", content);
+    QVERIFY(cat.db.insertFiles({cat.entry(kept, 300, 200, "xxh3:c:300"),
+                                cat.entry(marked, 300, 100, "xxh3:c:300")}));
+    QFile blocker(cat.db.dataDir() + QStringLiteral("/trash"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    DuplicatesView view(&cat.db);
+    QCOMPARE(view.checks(0), (QList<bool>{false, true}));
+    QSignalSpy changed(&view, &DuplicatesView::changed);
+    MessageBoxAnswerer answerer(QMessageBox::Yes);
+    view.onDeleteChecked();
+
+    QCOMPARE(answerer.seen.size(), 2);
+    QCOMPARE(answerer.seen.last().title, QStringLiteral("部分失败"));
+    QCOMPARE(answerer.seen.last().text, QStringLiteral("成功 0 个，失败 1 个：\n") + marked);
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(QFile::exists(kept) && QFile::exists(marked));
+    QVERIFY(cat.db.fileIdByPath(marked) > 0);
+    QCOMPARE(view.loadedGroupCount(), 1);
 }
 
 QTEST_MAIN(TestDuplicatesView)
