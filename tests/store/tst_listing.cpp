@@ -2,18 +2,6 @@
 
 #include <QTest>
 
-namespace {
-
-QStringList names(const QList<FileRow> &rows)
-{
-    QStringList result;
-    for (const FileRow &row : rows)
-        result.append(row.name);
-    return result;
-}
-
-} // namespace
-
 class TestListing final : public QObject
 {
     Q_OBJECT
@@ -103,7 +91,7 @@ void TestListing::allFilesOrders()
 {
     QFETCH(QString, orderBy);
     QFETCH(QStringList, expected);
-    QCOMPARE(names(m_c->db.allFiles(100, 0, orderBy)), expected);
+    QCOMPARE(rowNames(m_c->db.allFiles(100, 0, orderBy)), expected);
     QCOMPARE(m_c->db.allFileCount(), 7);
 }
 
@@ -132,9 +120,9 @@ void TestListing::rowsCarryEveryField()
 void TestListing::pagesAndCounts()
 {
     const QString bySize = QStringLiteral("f.size ASC");
-    QCOMPARE(names(m_c->db.allFiles(3, 0, bySize)), QStringList({"zulu.txt", "yankee.txt", "Bravo.md"}));
-    QCOMPARE(names(m_c->db.allFiles(3, 3, bySize)), QStringList({"charlie.PNG", "delta.txt", "echo"}));
-    QCOMPARE(names(m_c->db.allFiles(3, 6, bySize)), QStringList({"alpha.txt"}));
+    QCOMPARE(rowNames(m_c->db.allFiles(3, 0, bySize)), QStringList({"zulu.txt", "yankee.txt", "Bravo.md"}));
+    QCOMPARE(rowNames(m_c->db.allFiles(3, 3, bySize)), QStringList({"charlie.PNG", "delta.txt", "echo"}));
+    QCOMPARE(rowNames(m_c->db.allFiles(3, 6, bySize)), QStringList({"alpha.txt"}));
     QVERIFY(m_c->db.allFiles(3, 9, bySize).isEmpty());
 
     QCOMPARE(m_c->db.totalFileBytes(), 1610);
@@ -147,11 +135,11 @@ void TestListing::pagesAndCounts()
 
 void TestListing::locationView()
 {
-    QCOMPARE(names(m_c->db.locationFiles(m_c->locationId, 100, 0)),
+    QCOMPARE(rowNames(m_c->db.locationFiles(m_c->locationId, 100, 0)),
              QStringList({"Bravo.md", "charlie.PNG", "echo", "delta.txt", "alpha.txt"}));
-    QCOMPARE(names(m_c->db.locationFiles(m_c->locationId, 2, 1, QStringLiteral("f.name COLLATE NOCASE ASC"))),
+    QCOMPARE(rowNames(m_c->db.locationFiles(m_c->locationId, 2, 1, QStringLiteral("f.name COLLATE NOCASE ASC"))),
              QStringList({"Bravo.md", "charlie.PNG"}));
-    QCOMPARE(names(m_c->db.locationFiles(m_docs, 100, 0, QStringLiteral("1=1 --"))),
+    QCOMPARE(rowNames(m_c->db.locationFiles(m_docs, 100, 0, QStringLiteral("1=1 --"))),
              QStringList({"yankee.txt", "zulu.txt"}));
     QVERIFY(m_c->db.locationFiles(12345, 100, 0).isEmpty());
 }
@@ -168,11 +156,11 @@ void TestListing::tagViewTakesSubtreeOnce()
                              .arg(id("/lib/d/charlie.PNG"))
                              .arg(m_c->db.fileIdByPath(QStringLiteral("/lib/a")))));
     // The folder row is tagged too but is no file.
-    QCOMPARE(names(m_c->db.tagFiles(1, 100, 0)), QStringList({"delta.txt", "alpha.txt"}));
+    QCOMPARE(rowNames(m_c->db.tagFiles(1, 100, 0)), QStringList({"delta.txt", "alpha.txt"}));
     QCOMPARE(m_c->db.tagFileCount(1), 2);
-    QCOMPARE(names(m_c->db.tagFiles(1, 100, 0, QStringLiteral("f.name COLLATE NOCASE ASC"))),
+    QCOMPARE(rowNames(m_c->db.tagFiles(1, 100, 0, QStringLiteral("f.name COLLATE NOCASE ASC"))),
              QStringList({"alpha.txt", "delta.txt"}));
-    QCOMPARE(names(m_c->db.tagFiles(2, 1, 1)), QStringList({"alpha.txt"}));
+    QCOMPARE(rowNames(m_c->db.tagFiles(2, 1, 1)), QStringList({"alpha.txt"}));
     QCOMPARE(m_c->db.tagFileCount(3), 1);
     QCOMPARE(m_c->db.tagFileCount(99), 0);
     QVERIFY(m_c->db.tagFiles(99, 100, 0).isEmpty());
@@ -180,9 +168,9 @@ void TestListing::tagViewTakesSubtreeOnce()
 
 void TestListing::queryAndCollectionViews()
 {
-    QCOMPARE(names(m_c->db.queryFiles(QStringLiteral("ext:txt"), 100, 0)),
+    QCOMPARE(rowNames(m_c->db.queryFiles(QStringLiteral("ext:txt"), 100, 0)),
              QStringList({"yankee.txt", "zulu.txt", "delta.txt", "alpha.txt"}));
-    QCOMPARE(names(m_c->db.queryFiles(QStringLiteral("ext:txt bigger:100"), 1, 1, QStringLiteral("f.size DESC"))),
+    QCOMPARE(rowNames(m_c->db.queryFiles(QStringLiteral("ext:txt bigger:100"), 1, 1, QStringLiteral("f.size DESC"))),
              QStringList({"delta.txt"}));
     QCOMPARE(m_c->db.queryFileCount(QStringLiteral("ext:txt bigger:100")), 2);
     QVERIFY(m_c->db.queryFiles(QStringLiteral("   "), 100, 0).isEmpty());
@@ -191,7 +179,7 @@ void TestListing::queryAndCollectionViews()
     QVERIFY(m_c->db.exec(QStringLiteral(
         "INSERT INTO collections(id, name, is_dynamic, query, created_at) VALUES(1, 'big', 1, 'bigger:350', 0), "
         "(2, 'static', 0, 'ext:txt', 0), (3, 'empty', 1, NULL, 0)")));
-    QCOMPARE(names(m_c->db.collectionFiles(1, 100, 0, QStringLiteral("f.size ASC"))),
+    QCOMPARE(rowNames(m_c->db.collectionFiles(1, 100, 0, QStringLiteral("f.size ASC"))),
              QStringList({"echo", "alpha.txt"}));
     QCOMPARE(m_c->db.collectionFileCount(1), 2);
     QVERIFY(m_c->db.collectionFiles(2, 100, 0).isEmpty());

@@ -232,10 +232,7 @@ void TestQuery::runsAgainstCatalogue()
     QVERIFY(c.db.setAiTags(cat, QStringLiteral("[\"tabby cat\",\"dog\"]")));
     QVERIFY(c.db.setOcrText(cat, QStringLiteral("receipt total 发票")));
 
-    QStringList found;
-    for (const FileRow &row : c.db.queryFiles(query, 100, 0, QStringLiteral("f.name COLLATE NOCASE ASC")))
-        found.append(row.name);
-    QCOMPARE(found, expected);
+    QCOMPARE(rowNames(c.db.queryFiles(query, 100, 0, QStringLiteral("f.name COLLATE NOCASE ASC"))), expected);
     QCOMPARE(c.db.queryFileCount(query), expected.size());
 }
 
