@@ -2,6 +2,7 @@
 
 #include "indexing/fingerprint.h"
 #include "indexing/scanrecorder.h"
+#include "platform/journal.h"
 #include "platform/volumeenum.h"
 
 #include <QDir>
@@ -19,38 +20,21 @@ constexpr std::uint32_t kBufferSize = 65536;
 // The file reference carries a sequence number in its upper 16 bits.
 constexpr quint64 kRecordNumberMask = 0x0000FFFFFFFFFFFFull;
 
-quint64 readLe(const unsigned char *data, int bytes)
-{
-    quint64 value = 0;
-    for (int i = bytes - 1; i >= 0; --i)
-        value = (value << 8) | data[i];
-    return value;
-}
-
 // Adds the version-2 records behind the next start reference to `table`.
 // Parsing stops at a record of length 0, or one that runs past the returned
-// bytes or is too short for its own fields and name.
-void parseRecords(const unsigned char *buffer, std::uint32_t bytes, MftTable &table)
+// bytes, is too short for its own fields or has no name inside itself.
+void parseRecords(const std::uint8_t *buffer, std::uint32_t bytes, MftTable &table)
 {
-    namespace rec = platform::usnRecordV2;
     std::uint32_t offset = 8;
+    platform::JournalRecord record;
     while (quint64(offset) + 4 <= bytes) {
-        const unsigned char *record = buffer + offset;
-        const auto length = std::uint32_t(readLe(record + rec::kRecordLength, 4));
-        if (length == 0 || quint64(offset) + length > bytes || length < rec::kFixedSize)
+        const std::uint32_t length = platform::readLe32(buffer + offset);
+        if (length == 0 || quint64(offset) + length > bytes)
             break;
-        const auto nameLength = std::uint32_t(readLe(record + rec::kFileNameLength, 2));
-        const auto nameOffset = std::uint32_t(readLe(record + rec::kFileNameOffset, 2));
-        if (quint64(nameOffset) + nameLength > length)
+        if (!platform::parseJournalRecord(buffer + offset, length, record) || record.name.empty())
             break;
-        MftEntry entry;
-        entry.parentFrn = readLe(record + rec::kParentReference, 8);
-        entry.attributes = quint32(readLe(record + rec::kFileAttributes, 4));
-        QString name(qsizetype(nameLength / 2), Qt::Uninitialized);
-        for (qsizetype i = 0; i < name.size(); ++i)
-            name[i] = QChar(char16_t(readLe(record + nameOffset + 2 * i, 2)));
-        entry.name = std::move(name);
-        table.insert(readLe(record + rec::kFileReference, 8), std::move(entry));
+        table.insert(record.fileReference,
+                     MftEntry{QString::fromStdU16String(record.name), record.parentReference, record.attributes});
         offset += length;
     }
 }
@@ -82,7 +66,7 @@ bool enumerateVolume(platform::VolumeEnumeration &volumes, char letter, MftTable
     input.highUsn = std::numeric_limits<std::int64_t>::max();
     input.minMajorVersion = 2;
     input.maxMajorVersion = 2;
-    std::vector<unsigned char> buffer(kBufferSize);
+    std::vector<std::uint8_t> buffer(kBufferSize);
 
     platform::IoResult result = volumes.enumUsnData(input, buffer.data(), kBufferSize);
     bool complete = false;
@@ -92,7 +76,7 @@ bool enumerateVolume(platform::VolumeEnumeration &volumes, char letter, MftTable
         for (;;) {
             if (result.bytes < 8 || result.bytes > kBufferSize)
                 break;
-            const quint64 next = readLe(buffer.data(), 8);
+            const quint64 next = platform::readLe64(buffer.data());
             if (next == input.startFileReferenceNumber) {
                 complete = true;
                 break;
