@@ -1,0 +1,283 @@
+#include "views/dashboardview.h"
+
+#include "store/database.h"
+#include "views/formatsize.h"
+
+#include <QDir>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+QString grouped(qint64 value)
+{
+    return QLocale().toString(value);
+}
+
+QProgressBar *newBar(QWidget *parent)
+{
+    auto *bar = new QProgressBar(parent);
+    bar->setRange(0, 100);
+    bar->setTextVisible(false);
+    bar->setFixedHeight(8);
+    bar->setValue(0);
+    return bar;
+}
+
+QLabel *namedLabel(const QString &objectName, const QString &text, QWidget *parent = nullptr)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(objectName);
+    return label;
+}
+
+} // namespace
+
+DashboardView::DashboardView(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("dashPage"));
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    outer->addWidget(scroll);
+
+    auto *container = new QWidget(scroll);
+    container->setObjectName(QStringLiteral("dashContainer"));
+    auto *layout = new QVBoxLayout(container);
+    layout->setContentsMargins(18, 16, 18, 16);
+    layout->setSpacing(12);
+    scroll->setWidget(container);
+
+    auto *tiles = new QHBoxLayout;
+    tiles->setSpacing(12);
+    m_filesTile = addTile(tiles, tr("文件"));
+    m_sizeTile = addTile(tiles, tr("总大小"));
+    m_dirsTile = addTile(tiles, tr("目录"));
+    m_locationsTile = addTile(tiles, tr("位置"));
+    layout->addLayout(tiles);
+
+    auto *charts = new QHBoxLayout;
+    charts->setSpacing(12);
+    m_typesBody = addCard(charts, tr("类型分布（按占用空间）"));
+    m_aiBody = addCard(charts, tr("AI 分类 TOP"));
+    layout->addLayout(charts);
+
+    auto *summaries = new QHBoxLayout;
+    summaries->setSpacing(12);
+    QVBoxLayout *dupBody = addCard(summaries, tr("重复文件"));
+    m_dupHeadline = namedLabel(QStringLiteral("dashBigValue"), QString());
+    dupBody->addWidget(m_dupHeadline);
+    m_dupText = addMuted(dupBody, QString());
+
+    QVBoxLayout *analysisBody = addCard(summaries, tr("内容分析"));
+    m_exifRow = addBarRow(analysisBody, QStringLiteral("EXIF"), 56, false);
+    m_ocrRow = addBarRow(analysisBody, QStringLiteral("OCR"), 56, false);
+    m_aiRow = addBarRow(analysisBody, tr("AI 分类"), 56, false);
+    m_noImagesText = addMuted(analysisBody,
+                              tr("索引中暂无图片（jpg/png/bmp/webp/tif/gif 等），无内容可分析。"));
+
+    QVBoxLayout *tagsBody = addCard(summaries, tr("标签与整理"));
+    m_tagsHeadline = namedLabel(QStringLiteral("dashBigValue"), QString());
+    tagsBody->addWidget(m_tagsHeadline);
+    m_tagsBar = newBar(nullptr);
+    tagsBody->addWidget(m_tagsBar);
+    m_tagsText = addMuted(tagsBody, QString());
+    layout->addLayout(summaries);
+
+    auto *largest = new QHBoxLayout;
+    m_largestBody = addCard(largest, tr("占用最大的文件 TOP 10"));
+    layout->addLayout(largest);
+    layout->addStretch(1);
+}
+
+int DashboardView::percentOf(qint64 part, qint64 whole)
+{
+    if (whole < 1 || part < 1)
+        return 0;
+    if (part >= whole)
+        return 100;
+    // part × 100 would overflow for totals beyond 92 PB; there the ratio in
+    // floating point is exact enough for a bar.
+    if (whole <= std::numeric_limits<qint64>::max() / 100)
+        return int(part * 100 / whole);
+    return int(double(part) / double(whole) * 100.0);
+}
+
+void DashboardView::reload(Database *db)
+{
+    const bool open = db && db->isOpen();
+    const LibraryStats stats = open ? db->libraryStats() : LibraryStats();
+
+    m_filesTile->setText(grouped(stats.fileCount));
+    m_sizeTile->setText(formatSize(stats.totalBytes));
+    m_dirsTile->setText(grouped(stats.folderCount));
+    m_locationsTile->setText(grouped(stats.locationCount));
+
+    clearBody(m_typesBody);
+    const QList<ExtensionStat> types = open ? db->topExtensionsBySize(8) : QList<ExtensionStat>();
+    if (types.isEmpty()) {
+        addMuted(m_typesBody, tr("暂无文件，请先添加位置并建立索引。"));
+    } else {
+        const qint64 largest = types.first().bytes;
+        for (const ExtensionStat &type : types) {
+            setBar(addBarRow(m_typesBody, type.extension.isEmpty() ? tr("（无扩展名）") : type.extension, 150, true),
+                   percentOf(type.bytes, largest), tr("%1 个 · %2").arg(grouped(type.count), formatSize(type.bytes)));
+        }
+    }
+
+    clearBody(m_aiBody);
+    const QList<LabelCount> labels = open ? db->topAiLabels(8) : QList<LabelCount>();
+    if (labels.isEmpty()) {
+        addMuted(m_aiBody, tr("尚无 AI 分类结果。运行“内容分析”后，图片将按识别到的对象自动归入类目。"));
+    } else {
+        const qint64 most = labels.first().count;
+        for (const LabelCount &label : labels)
+            setBar(addBarRow(m_aiBody, label.label, 150, true), percentOf(label.count, most),
+                   tr("%1 次").arg(grouped(label.count)));
+    }
+
+    if (stats.duplicateGroupTotal < 1) {
+        m_dupHeadline->setText(tr("未发现"));
+        m_dupText->setText(tr("未发现指纹重复的文件。可在“视图 → 重复文件”中查看明细。"));
+    } else {
+        m_dupHeadline->setText(tr("%1 组").arg(grouped(stats.duplicateGroupTotal)));
+        m_dupText->setText(tr("按指纹识别的疑似重复副本共占用 %1，去重后可释放该空间（不会自动删除任何文件）。")
+                               .arg(formatSize(stats.duplicateBytes)));
+    }
+
+    const std::pair<const BarRow *, qint64> analysed[] = {
+        {&m_exifRow, stats.exifDoneCount}, {&m_ocrRow, stats.ocrDoneCount}, {&m_aiRow, stats.aiDoneCount}};
+    for (const auto &[row, done] : analysed)
+        setBar(*row, percentOf(done, stats.imageCount),
+               QStringLiteral("%1 / %2").arg(grouped(done), grouped(stats.imageCount)));
+    m_noImagesText->setVisible(stats.imageCount < 1);
+
+    m_tagsHeadline->setText(
+        tr("%1 / %2 个文件已打标签").arg(grouped(stats.taggedFileCount), grouped(stats.fileCount)));
+    m_tagsBar->setValue(percentOf(stats.taggedFileCount, stats.fileCount));
+    const qint64 tagCount = open ? db->listTags().size() : 0;
+    m_tagsText->setText(tr("标签 %1 · 规则 %2 · 动态集合 %3")
+                            .arg(grouped(tagCount), grouped(stats.ruleCount), grouped(stats.collectionCount)));
+
+    clearBody(m_largestBody);
+    const QList<FileRow> files = open ? db->largestFiles() : QList<FileRow>();
+    if (files.isEmpty()) {
+        addMuted(m_largestBody, tr("暂无文件。"));
+    } else {
+        for (const FileRow &file : files) {
+            const QString name = file.extension.isEmpty() ? file.name
+                                                          : tr("%1（.%2）").arg(file.name, file.extension);
+            addFileRow(m_largestBody, name, QDir::toNativeSeparators(file.path), formatSize(file.size));
+        }
+    }
+}
+
+QLabel *DashboardView::addTile(QBoxLayout *row, const QString &caption)
+{
+    auto *tile = new QFrame;
+    tile->setObjectName(QStringLiteral("dashTile"));
+    auto *layout = new QVBoxLayout(tile);
+    layout->setContentsMargins(14, 10, 14, 10);
+    layout->setSpacing(2);
+    QLabel *value = namedLabel(QStringLiteral("dashTileValue"), QStringLiteral("0"), tile);
+    layout->addWidget(value);
+    layout->addWidget(namedLabel(QStringLiteral("dashTileCaption"), caption, tile));
+    row->addWidget(tile, 1);
+    return value;
+}
+
+QVBoxLayout *DashboardView::addCard(QBoxLayout *row, const QString &title)
+{
+    auto *card = new QFrame;
+    card->setObjectName(QStringLiteral("dashCard"));
+    auto *layout = new QVBoxLayout(card);
+    layout->setContentsMargins(14, 12, 14, 12);
+    layout->setSpacing(8);
+    layout->addWidget(namedLabel(QStringLiteral("dashCardTitle"), title, card));
+    auto *body = new QVBoxLayout;
+    body->setSpacing(6);
+    layout->addLayout(body);
+    row->addWidget(card, 1);
+    return body;
+}
+
+QHBoxLayout *DashboardView::addRowWidget(QVBoxLayout *body)
+{
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
+    body->addWidget(row);
+    return layout;
+}
+
+DashboardView::BarRow DashboardView::addBarRow(QVBoxLayout *body, const QString &label, int labelWidth,
+                                               bool aligned)
+{
+    QHBoxLayout *layout = addRowWidget(body);
+    QWidget *row = layout->parentWidget();
+    QLabel *name = namedLabel(QStringLiteral("dashBarLabel"), label, row);
+    name->setFixedWidth(labelWidth);
+    BarRow result;
+    result.bar = newBar(row);
+    result.value = namedLabel(QStringLiteral("dashBarValue"), QString(), row);
+    if (aligned) {
+        name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        result.value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    layout->addWidget(name);
+    layout->addWidget(result.bar, 1);
+    layout->addWidget(result.value);
+    return result;
+}
+
+void DashboardView::setBar(const BarRow &row, int percent, const QString &value)
+{
+    row.bar->setValue(std::clamp(percent, 0, 100));
+    row.value->setText(value);
+}
+
+void DashboardView::addFileRow(QVBoxLayout *body, const QString &name, const QString &tip,
+                               const QString &size)
+{
+    QHBoxLayout *layout = addRowWidget(body);
+    QLabel *nameLabel = namedLabel(QStringLiteral("dashFileRow"), name, layout->parentWidget());
+    nameLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    nameLabel->setToolTip(tip);
+    QLabel *sizeLabel = namedLabel(QStringLiteral("dashFileRowSize"), size, layout->parentWidget());
+    sizeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    layout->addWidget(nameLabel, 1);
+    layout->addWidget(sizeLabel);
+}
+
+QLabel *DashboardView::addMuted(QVBoxLayout *body, const QString &text)
+{
+    QLabel *label = namedLabel(QStringLiteral("dashMuted"), text);
+    label->setWordWrap(true);
+    body->addWidget(label);
+    return label;
+}
+
+void DashboardView::clearBody(QVBoxLayout *body)
+{
+    // A reload may come from a signal of one of these widgets' ancestors, so
+    // they go after the event loop regains control, hidden until then.
+    while (QLayoutItem *item = body->takeAt(0)) {
+        if (QWidget *widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
+        delete item;
+    }
+}
