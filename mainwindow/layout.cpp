@@ -4,7 +4,9 @@
 #include "mainwindow/norvale.h"
 
 #include "app/settings.h"
+#include "views/duplicatesview.h"
 #include "views/formatsize.h"
+#include "views/trashview.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -128,13 +130,18 @@ void Norvale::buildWidgets()
     // Context menus, double clicks and the detail pane's selection updates of
     // both views are connected here by the file actions.
 
-    // The dashboard, the organisation plan and the trash page take these
-    // places in the stack when they exist; until then each is an empty page,
-    // so the page order stays fixed.
+    // The dashboard and the organisation plan take these places in the stack
+    // when they exist; until then each is an empty page, so the page order
+    // stays fixed.
     dashboardPage = new QWidget(mainStack);
     planPage = new QWidget(mainStack);
-    trashPage = new QWidget(mainStack);
-    duplicatesPage = new QWidget(mainStack);
+    trashPage = new TrashView(&db, mainStack);
+    connect(trashPage, &TrashView::changed, this, [this] {
+        refreshNav();
+        updateStatsLabel();
+    });
+    duplicatesPage = new DuplicatesView(&db, mainStack);
+    // Its changed signal restarts the refresh timer of the job orchestration.
     mainStack->addWidget(dashboardPage);
     mainStack->addWidget(planPage);
     mainStack->addWidget(trashPage);

@@ -76,6 +76,9 @@ Norvale::~Norvale()
     saveSplitters();
     // The live monitor (3 s), a running scan (5 s) and a running analysis
     // (15 s) are stopped here, with the job orchestration.
+
+    // The pages work on the window's connection: they go before it closes.
+    delete takeCentralWidget();
 }
 
 void Norvale::restoreSplitters()

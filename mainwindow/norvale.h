@@ -25,6 +25,8 @@ class QStackedWidget;
 class QTableView;
 class QTreeWidget;
 class QTreeWidgetItem;
+class DuplicatesView;
+class TrashView;
 
 // The main window: the whole user interface apart from dialogs. It owns the
 // user-interface thread's catalogue connection, every view and dialog, and
@@ -152,8 +154,8 @@ private:
     FileTableModel *fileModel = nullptr;
     QWidget *dashboardPage = nullptr;
     QWidget *planPage = nullptr;
-    QWidget *trashPage = nullptr;
-    QWidget *duplicatesPage = nullptr;
+    TrashView *trashPage = nullptr;
+    DuplicatesView *duplicatesPage = nullptr;
     QTreeWidget *vfsOverviewTree = nullptr;
     QProgressBar *progressBar = nullptr;
     QLabel *scanLabel = nullptr;

@@ -3,6 +3,9 @@
 
 #include "mainwindow/norvale.h"
 
+#include "views/duplicatesview.h"
+#include "views/trashview.h"
+
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -110,16 +113,16 @@ void Norvale::refreshView()
         showPage(planPage);
         return;
     case ViewDuplicates:
-        // The duplicates page reloads here.
         showPage(duplicatesPage);
+        duplicatesPage->reload();
         return;
     case ViewVfsOverview:
         // The overview tree is filled here by the virtual organisation UI.
         showPage(vfsOverviewTree);
         return;
     case ViewTrash:
-        // The trash page reloads here.
         showPage(trashPage);
+        trashPage->reload();
         return;
     default:
         showPage(fileStack);

@@ -1,5 +1,6 @@
 #include "windowfixture.h"
 
+#include "views/duplicatesview.h"
 #include "views/formatsize.h"
 
 #include <QAction>
@@ -173,6 +174,9 @@ void TestViewSwitching::specialEntriesShowTheirPages()
         QCOMPARE(w.curView(), kind);
         QCOMPARE(w.mainStack()->currentWidget(), w.page(kind));
     }
+    auto *duplicates = qobject_cast<DuplicatesView *>(w.page(ViewDuplicates));
+    QVERIFY(duplicates);
+    QCOMPARE(duplicates->loadedGroupCount(), 10);
     select(w.vfsNavTree(), findNavEntry(w.vfsNavTree(), NavVirtualFileSystemRoot));
     QCOMPARE(w.curView(), int(ViewVfsOverview));
     QCOMPARE(w.mainStack()->currentWidget(), w.page(ViewVfsOverview));

@@ -1,6 +1,8 @@
 #include "windowfixture.h"
 
 #include "app/datafolder.h"
+#include "views/duplicatesview.h"
+#include "views/trashview.h"
 
 #include <QMutex>
 #include <QStackedWidget>
