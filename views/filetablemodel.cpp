@@ -1,6 +1,7 @@
 #include "views/filetablemodel.h"
 
 #include "views/formatsize.h"
+#include "views/imageextensions.h"
 
 #include <QDataStream>
 #include <QDateTime>
@@ -18,16 +19,6 @@
 namespace {
 
 const QString fileIdsMimeType = QStringLiteral("application/x-norvale-fileids");
-
-bool isImageExtension(const QString &extension)
-{
-    static const QSet<QString> extensions = {
-        QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"), QStringLiteral("bmp"),
-        QStringLiteral("gif"), QStringLiteral("webp"), QStringLiteral("tif"), QStringLiteral("tiff"),
-        QStringLiteral("ico"), QStringLiteral("svg"), QStringLiteral("heic"), QStringLiteral("avif"),
-    };
-    return extensions.contains(extension);
-}
 
 } // namespace
 
