@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QImageReader>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,6 +49,9 @@ private slots:
     void themeSetting();
     void viewMode_data();
     void viewMode();
+
+    void themedIconsExistInBothThemes();
+    void applicationIconLoads();
 
     void dataFolderFallsBackWhenUnwritable();
     void copyMissingKeepsExistingFiles();
@@ -181,6 +186,29 @@ void TestAppCore::viewMode()
     QFETCH(QString, value);
     QFETCH(int, mode);
     QCOMPARE(viewModeFromSetting(value), mode);
+}
+
+void TestAppCore::themedIconsExistInBothThemes()
+{
+    const char *names[] = {"add-location", "rescan-all", "stop", "rules", "analyze", "monitor",
+                           "nav-view-dashboard", "nav-view-plan", "nav-view-recent", "nav-view-all",
+                           "nav-view-duplicates", "nav-view-trash", "nav-filetype", "nav-collection",
+                           "nav-location"};
+    for (bool dark : {false, true}) {
+        for (const char *name : names) {
+            const QString path = themedIconPath(QLatin1String(name), dark);
+            QVERIFY2(!QImage(path).isNull(), qPrintable(path));
+        }
+    }
+    QCOMPARE(themedIconPath(QStringLiteral("stop"), true),
+             QStringLiteral(":/Norvale/assets/icons/dark/stop.png"));
+}
+
+void TestAppCore::applicationIconLoads()
+{
+    QImageReader reader(QStringLiteral(":/Norvale/assets/app.ico"));
+    QVERIFY2(reader.imageCount() >= 4, qPrintable(reader.errorString()));
+    QVERIFY(!reader.read().isNull());
 }
 
 void TestAppCore::dataFolderFallsBackWhenUnwritable()
