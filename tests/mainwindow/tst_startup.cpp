@@ -1,9 +1,14 @@
 #include "app/datafolder.h"
+#include "app/logging.h"
+#include "app/theme.h"
 #include "mainwindow/norvale.h"
 #include "store/database.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -44,6 +49,7 @@ private slots:
     void init();
     void firstStartCreatesSeededCatalogue();
     void secondStartChangesNothing();
+    void themeAndAnalysisSwitchesAreStored();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -61,12 +67,24 @@ void TestStartup::init()
 
 void TestStartup::firstStartCreatesSeededCatalogue()
 {
+    const QtMessageHandler testHandler = qInstallMessageHandler(logMessageHandler);
     {
         Norvale window;
         QCOMPARE(window.windowTitle(), QStringLiteral("Norvale v1.3.0"));
         QCOMPARE(window.size(), QSize(1280, 800));
     }
+    qInstallMessageHandler(testHandler);
     QVERIFY(QFileInfo(m_dbPath).isFile());
+
+    QFile log(m_dir->filePath(QStringLiteral("data/norvale.log")));
+    QVERIFY(log.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY(!lines.isEmpty());
+    static const QRegularExpression form(
+        QStringLiteral(R"(^\[\d\d-\d\d \d\d:\d\d:\d\d\.\d{3}\] (DEBUG|INFO|WARN|CRIT): .+$)"));
+    for (const QString &line : lines)
+        QVERIFY2(form.match(line).hasMatch(), qPrintable(line));
+    QVERIFY(!lines.filter(QStringLiteral("DEBUG: [perf] navCounts recompute")).isEmpty());
 
     Database db;
     QVERIFY(db.open(m_dbPath));
@@ -104,6 +122,39 @@ void TestStartup::secondStartChangesNothing()
     const QString afterFirst = catalogueSnapshot(m_dbPath);
     { Norvale second; }
     QCOMPARE(catalogueSnapshot(m_dbPath), afterFirst);
+}
+
+void TestStartup::themeAndAnalysisSwitchesAreStored()
+{
+    Norvale window;
+    auto stored = [this](const char *key) {
+        Database db;
+        return db.open(m_dbPath) ? db.metaValue(QLatin1String(key), QStringLiteral("<none>")) : QString();
+    };
+    auto message = [&window] { return window.statusBar()->currentMessage(); };
+
+    // The theme already in force: nothing is written, nothing is said.
+    window.onSwitchTheme(true);
+    QCOMPARE(stored("theme"), QStringLiteral("<none>"));
+    QVERIFY(message().isEmpty());
+
+    window.onSwitchTheme(false);
+    QCOMPARE(stored("theme"), QStringLiteral("light"));
+    QCOMPARE(message(), QCoreApplication::translate("Norvale", "已切换浅色主题"));
+    QVERIFY(!isDarkThemeApplied());
+    window.onSwitchTheme(true);
+    QCOMPARE(stored("theme"), QStringLiteral("dark"));
+    QVERIFY(isDarkThemeApplied());
+
+    QVERIFY(window.autoAnalysisEnabled());
+    window.onAutoAnalyzeToggled(false);
+    QCOMPARE(stored("auto_analyze"), QStringLiteral("0"));
+    QVERIFY(!window.autoAnalysisEnabled());
+    QCOMPARE(message(), QCoreApplication::translate("Norvale", "已关闭自动内容分析"));
+
+    // The language already stored shows no box (a box would block here).
+    window.onSwitchLanguageCode(QStringLiteral("en"), QStringLiteral("English"));
+    QCOMPARE(stored("language"), QStringLiteral("en"));
 }
 
 int main(int argc, char *argv[])

@@ -1,7 +1,9 @@
 #include "windowfixture.h"
 
 #include "app/datafolder.h"
+#include "views/dashboardview.h"
 #include "views/duplicatesview.h"
+#include "views/planview.h"
 #include "views/trashview.h"
 
 #include <QMutex>
