@@ -168,7 +168,8 @@ void TestViewSwitching::entryShowsItsRows()
 void TestViewSwitching::specialEntriesShowTheirPages()
 {
     QCOMPARE(f->build(), QString());
-    NorvaleTestAccess w(f->start());
+    Norvale &window = f->start();
+    NorvaleTestAccess w(window);
     for (int kind : {ViewDashboard, ViewPlan, ViewDuplicates, ViewTrash}) {
         select(w.navTree(), findNavEntry(w.navTree(), kind));
         QCOMPARE(w.curView(), kind);
@@ -177,7 +178,12 @@ void TestViewSwitching::specialEntriesShowTheirPages()
     auto *duplicates = qobject_cast<DuplicatesView *>(w.page(ViewDuplicates));
     QVERIFY(duplicates);
     QCOMPARE(duplicates->loadedGroupCount(), 10);
-    select(w.vfsNavTree(), findNavEntry(w.vfsNavTree(), NavVirtualFileSystemRoot));
+    // The root is not selectable; a click still opens the overview.
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTreeWidgetItem *root = findNavEntry(w.vfsNavTree(), NavVirtualFileSystemRoot);
+    QTest::mouseClick(w.vfsNavTree()->viewport(), Qt::LeftButton, {},
+                      w.vfsNavTree()->visualItemRect(root).center());
     QCOMPARE(w.curView(), int(ViewVfsOverview));
     QCOMPARE(w.mainStack()->currentWidget(), w.page(ViewVfsOverview));
     QVERIFY2(!w.navTree()->currentItem(), "one current entry across both trees");
