@@ -4,8 +4,11 @@
 #include "mainwindow/norvale.h"
 
 #include "app/settings.h"
+#include "views/dashboardview.h"
+#include "views/detailpane.h"
 #include "views/duplicatesview.h"
 #include "views/formatsize.h"
+#include "views/planview.h"
 #include "views/trashview.h"
 
 #include <QActionGroup>
@@ -127,21 +130,25 @@ void Norvale::buildWidgets()
     fileList->setDragEnabled(true);
     fileList->setDragDropMode(QAbstractItemView::DragOnly);
     fileStack->addWidget(fileList);
-    // Context menus, double clicks and the detail pane's selection updates of
-    // both views are connected here by the file actions.
+    // Context menus and double clicks of both views are connected here by
+    // the file actions.
+    for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(fileTable),
+                                    static_cast<QAbstractItemView *>(fileList)}) {
+        connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                &Norvale::updateDetailPane);
+        connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                &Norvale::updateDetailPane);
+    }
 
-    // The dashboard and the organisation plan take these places in the stack
-    // when they exist; until then each is an empty page, so the page order
-    // stays fixed.
-    dashboardPage = new QWidget(mainStack);
-    planPage = new QWidget(mainStack);
+    dashboardPage = new DashboardView(mainStack);
+    planPage = new PlanView(mainStack);
     trashPage = new TrashView(&db, mainStack);
     connect(trashPage, &TrashView::changed, this, [this] {
         refreshNav();
         updateStatsLabel();
     });
     duplicatesPage = new DuplicatesView(&db, mainStack);
-    // Its changed signal restarts the refresh timer of the job orchestration.
+    connect(duplicatesPage, &DuplicatesView::changed, this, [this] { refreshTimer.start(); });
     mainStack->addWidget(dashboardPage);
     mainStack->addWidget(planPage);
     mainStack->addWidget(trashPage);
@@ -158,10 +165,12 @@ void Norvale::buildWidgets()
     vfsOverviewTree->header()->resizeSection(1, 90);
     mainStack->addWidget(vfsOverviewTree);
 
-    // The detail pane (minimum width 220, maximum 520) is the third child of
-    // rootSplitter once it exists.
+    detailPane = new DetailPane(rootSplitter);
+    detailPane->setMinimumWidth(220);
+    detailPane->setMaximumWidth(520);
     rootSplitter->setStretchFactor(0, 0);
     rootSplitter->setStretchFactor(1, 1);
+    rootSplitter->setStretchFactor(2, 0);
 
     buildStatusBar();
 

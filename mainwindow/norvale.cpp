@@ -38,16 +38,13 @@ Norvale::Norvale(QWidget *parent)
     buildWidgets();
     buildMenus();
 
-    // Job timers (refresh 1000 ms, rules 5000 ms, analysis 10000 ms), the
-    // rule-run watcher and the background rule run at every start: with the
-    // job orchestration.
-
+    setUpJobs();
+    applyRulesInBackground();
     refreshNav();
     refreshView();
     updateStatsLabel();
 
-    // Live monitor: the monitor action's check state from "monitor_enabled"
-    // and the monitor start, with the job orchestration.
+    startMonitorIfEnabled();
 
     restoreSplitters();
 
@@ -74,8 +71,7 @@ Norvale::Norvale(QWidget *parent)
 Norvale::~Norvale()
 {
     saveSplitters();
-    // The live monitor (3 s), a running scan (5 s) and a running analysis
-    // (15 s) are stopped here, with the job orchestration.
+    stopJobs();
 
     // The pages work on the window's connection: they go before it closes.
     delete takeCentralWidget();

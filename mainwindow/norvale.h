@@ -4,13 +4,17 @@
 #include "store/database.h"
 #include "views/filetablemodel.h"
 
+#include <QFutureWatcher>
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
 #include <QMap>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QTranslator>
+
+#include <functional>
 
 class QAbstractItemView;
 class QAction;
@@ -25,8 +29,15 @@ class QStackedWidget;
 class QTableView;
 class QTreeWidget;
 class QTreeWidgetItem;
+class DashboardView;
+class DetailPane;
 class DuplicatesView;
+class MetadataWorker;
+class PlanView;
+class QThread;
+class Scanner;
 class TrashView;
+class UsnMonitor;
 
 // The main window: the whole user interface apart from dialogs. It owns the
 // user-interface thread's catalogue connection, every view and dialog, and
@@ -51,6 +62,11 @@ public:
     // catalogue does not sort by (its listing then keeps its own order).
     static QString orderByClause(int column, Qt::SortOrder order);
 
+    // Asks for the folder to add as a location; empty text means cancelled.
+    // The default is the toolkit's folder chooser; tests put their own.
+    using FolderChooser = std::function<QString(QWidget *parent)>;
+    void setFolderChooser(FolderChooser chooser);
+
 public slots:
     bool autoAnalysisEnabled();
     void onSwitchTheme(bool dark);
@@ -69,6 +85,31 @@ public slots:
     void onNavCurrentChanged(QTreeWidgetItem *current, QTreeWidgetItem *previous);
     void onSearchTextChanged(const QString &text);
     void onSearchTimeout();
+
+    // Background jobs (jobs.cpp).
+    void onAddLocation();
+    void onRescanAll();
+    void onStopScan();
+    void startScan(qint64 locationId, const QString &rootPath);
+    void onScanProgress(qlonglong filesDone, qlonglong bytesSeen, const QString &currentPath);
+    void onScanFinished(qlonglong locationId, qlonglong filesIndexed, qlonglong dirsIndexed,
+                        qlonglong errors, qlonglong elapsedMs, bool viaMft);
+    void onScanFailed(const QString &message);
+    void onAnalyzeContents();
+    void startAnalysis(bool automatic);
+    void onAnalysisProgress(qlonglong processed, qlonglong total, const QString &currentPath);
+    void onAnalysisFinished(qlonglong processed, qlonglong ocrLines, qlonglong elapsedMs);
+    void onAnalysisFailed(const QString &message);
+    void onMonitorToggled(bool on);
+    void startMonitor();
+    void stopMonitor();
+    void onMonitorStarted(const QStringList &volumes);
+    void onMonitorEvent(qlonglong created, qlonglong modified, qlonglong renamed, qlonglong deleted);
+    void onMonitorReconcile(const QString &locationPath);
+    void onMonitorFailed(const QString &message);
+    void applyRulesInBackground();
+    void onRulesFinished();
+    void updateDetailPane();
 
 private:
     friend class NorvaleTestAccess;
@@ -105,6 +146,20 @@ private:
     void addTagEntries(QTreeWidgetItem *section);
     void addCollectionEntries(QTreeWidgetItem *section);
     void addLocationEntries(QTreeWidgetItem *section);
+
+    // Background jobs (jobs.cpp).
+    void setUpJobs();
+    void startMonitorIfEnabled();
+    void stopJobs();
+    // Stop, Rebuild, Analysis, the progress bar and the search box follow
+    // whether a scan or an analysis runs.
+    void updateJobActions();
+    // A new thread owned by the window for one worker, which it deletes
+    // together with itself once it has finished.
+    QThread *newJobThread(QObject *worker);
+    // A path as the status bar shows it: native, elided in the middle to the
+    // scan label's width.
+    QString elidedScanPath(const QString &path) const;
 
     // Declared first so that it is destroyed after every other member: the
     // connection is closed last.
@@ -152,12 +207,32 @@ private:
     QTableView *fileTable = nullptr;
     QListView *fileList = nullptr;
     FileTableModel *fileModel = nullptr;
-    QWidget *dashboardPage = nullptr;
-    QWidget *planPage = nullptr;
+    DashboardView *dashboardPage = nullptr;
+    PlanView *planPage = nullptr;
     TrashView *trashPage = nullptr;
     DuplicatesView *duplicatesPage = nullptr;
     QTreeWidget *vfsOverviewTree = nullptr;
+    DetailPane *detailPane = nullptr;
     QProgressBar *progressBar = nullptr;
     QLabel *scanLabel = nullptr;
     QLabel *statsLabel = nullptr;
+
+    // Background jobs. The threads are the window's children; a worker is
+    // reached only through its weak reference, which empties when the
+    // worker is deleted at the end of its thread.
+    QPointer<QThread> scanThread;
+    QPointer<Scanner> scanner;
+    bool scanRunning = false;
+    QPointer<QThread> analysisThread;
+    QPointer<MetadataWorker> analysisWorker;
+    bool analysisRunning = false;
+    QPointer<QThread> monitorThread;
+    QPointer<UsnMonitor> monitor;
+    bool monitorRunning = false;
+    bool rulesRunning = false;
+    QFutureWatcher<RuleStats> rulesWatcher;
+    QTimer refreshTimer;
+    QTimer rulesTimer;
+    QTimer analysisTimer;
+    FolderChooser folderChooser;
 };

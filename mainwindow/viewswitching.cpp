@@ -3,7 +3,9 @@
 
 #include "mainwindow/norvale.h"
 
+#include "views/dashboardview.h"
 #include "views/duplicatesview.h"
+#include "views/planview.h"
 #include "views/trashview.h"
 
 #include <QElapsedTimer>
@@ -51,10 +53,11 @@ void Norvale::onNavCurrentChanged(QTreeWidgetItem *current, QTreeWidgetItem *)
     case NavNewVirtualFolder:
     case NavNewCollection:
     case NavNewTag:
+        // The file type dialog and the new-folder, new-collection and new-tag
+        // dialogs start here once they exist; the current view stays as it is.
+        return;
     case NavAddLocation:
-        // The file type dialog, the new-folder, new-collection and new-tag
-        // dialogs and the add-location flow start here once they exist; the
-        // current view stays as it is.
+        onAddLocation();
         return;
     case NavVirtualFileSystemRoot:
         curView = ViewVfsOverview;
@@ -105,12 +108,13 @@ void Norvale::refreshView()
     }
     switch (curView) {
     case ViewDashboard:
-        // The dashboard reloads itself from the window's store here.
         showPage(dashboardPage);
+        dashboardPage->reload(&db);
         return;
     case ViewPlan:
-        // The organisation plan is handed the store and reloads here.
         showPage(planPage);
+        planPage->setDatabase(&db);
+        planPage->reload();
         return;
     case ViewDuplicates:
         showPage(duplicatesPage);

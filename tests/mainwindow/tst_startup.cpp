@@ -132,6 +132,9 @@ void TestStartup::themeAndAnalysisSwitchesAreStored()
         return db.open(m_dbPath) ? db.metaValue(QLatin1String(key), QStringLiteral("<none>")) : QString();
     };
     auto message = [&window] { return window.statusBar()->currentMessage(); };
+    // The start itself reports the live monitor switched on.
+    QCOMPARE(message(), QCoreApplication::translate("Norvale", "实时监控已开启"));
+    window.statusBar()->clearMessage();
 
     // The theme already in force: nothing is written, nothing is said.
     window.onSwitchTheme(true);
