@@ -1,6 +1,7 @@
 #include "store/database.h"
 
 #include "store/filerows.h"
+#include "store/querysupport.h"
 #include "store/statement.h"
 
 namespace {
@@ -9,16 +10,6 @@ const QString kTagCondition = QStringLiteral(
     "FROM files f WHERE f.is_dir = 0 AND EXISTS(SELECT 1 FROM file_tags ft WHERE ft.file_id = f.id AND ft.tag_id IN "
     "(  WITH RECURSIVE sub(id) AS (    SELECT id FROM tags WHERE id = ?1     UNION ALL     SELECT t.id FROM tags "
     "t JOIN sub s ON t.parent_id = s.id  ) SELECT id FROM sub))");
-
-void bindCompiled(Statement &st, const QList<QueryBinding> &bindings)
-{
-    for (const QueryBinding &binding : bindings) {
-        if (binding.isInt)
-            st.bindInt64(binding.index, binding.intValue);
-        else
-            st.bindText(binding.index, binding.text);
-    }
-}
 
 qint64 countOf(Statement &st)
 {
@@ -104,7 +95,7 @@ QList<FileRow> Database::queryFiles(const QString &query, int limit, int offset,
                .arg(n + 1)
                .arg(n + 2);
     Statement st(m_db, sql);
-    bindCompiled(st, bindings);
+    bindQueryValues(st, bindings);
     st.bindInt64(n + 1, limit);
     st.bindInt64(n + 2, offset);
     return readFileRows(st);
@@ -117,7 +108,7 @@ qint64 Database::queryFileCount(const QString &query)
     if (!m_db || !compileQuery(query, sql, bindings))
         return 0;
     Statement st(m_db, QStringLiteral("SELECT COUNT(*) FROM (") + sql + QLatin1Char(')'));
-    bindCompiled(st, bindings);
+    bindQueryValues(st, bindings);
     return countOf(st);
 }
 

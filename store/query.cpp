@@ -1,4 +1,5 @@
 #include "store/database.h"
+#include "store/querysupport.h"
 
 #include "store/filerows.h"
 
@@ -19,21 +20,6 @@ bool hasCjk(const QString &text)
             return true;
     }
     return false;
-}
-
-// Days of a "newer:"/"older:" value; 0 when unreadable.
-qint64 dayCount(const QString &value)
-{
-    QString text = value.toLower();
-    if (text.endsWith(QLatin1Char('d')))
-        text.chop(1);
-    bool ok = false;
-    const qint64 days = text.toLongLong(&ok);
-    if (!ok)
-        return 0;
-    // Keeps days × 86400 inside 64 bits.
-    constexpr qint64 maxDays = std::numeric_limits<qint64>::max() / 86400 / 2;
-    return std::min(days, maxDays);
 }
 
 class Compiler

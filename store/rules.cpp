@@ -1,10 +1,9 @@
 #include "store/database.h"
+#include "store/querysupport.h"
 #include "store/statement.h"
 
 #include <QDateTime>
 
-#include <algorithm>
-#include <limits>
 
 #include <sqlite3.h>
 
@@ -76,13 +75,8 @@ RuleCondition ruleCondition(const RuleInfo &rule, qint64 now)
         }
         c.sql = conditions.join(QLatin1String(" AND "));
     } else if (type == QLatin1String("mtime")) {
-        QString days = rule.pattern.trimmed().toLower();
-        if (days.endsWith(QLatin1Char('d')))
-            days.chop(1);
-        bool ok = false;
-        // Clamped so that days × 86400 stays inside 64 bits.
-        const qint64 n = std::min(days.toLongLong(&ok), std::numeric_limits<qint64>::max() / 86400 / 2);
-        if (!ok || n < 1)
+        const qint64 n = dayCount(rule.pattern);
+        if (n < 1)
             return c;
         c.sql = QStringLiteral("f.mtime >= ?%1").arg(2);
         c.bindings.append(intBinding(2, now - n * 86400));
@@ -129,12 +123,7 @@ RuleStats Database::applyRules()
             "INSERT OR IGNORE INTO file_tags(file_id, tag_id, source) SELECT f.id, ?1, 'rule' "
             "FROM files f WHERE f.is_dir = 0 AND %1").arg(condition.sql));
         st.bindInt64(1, rule.targetTagId);
-        for (const QueryBinding &b : condition.bindings) {
-            if (b.isInt)
-                st.bindInt64(b.index, b.intValue);
-            else
-                st.bindText(b.index, b.text);
-        }
+        bindQueryValues(st, condition.bindings);
         // A rule whose statement fails is passed over; the others still count.
         if (st.exec()) {
             ++stats.rulesApplied;
