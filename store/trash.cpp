@@ -15,6 +15,15 @@ QString trashFolder(const QString &dataDir)
     return dataDir + QStringLiteral("/trash");
 }
 
+// Items lie directly in the trash folder. A damaged row whose name is empty,
+// "." or ".." or holds a separator would aim a restore or a recursive purge at
+// the trash folder itself or beyond it, so such a row is refused.
+bool isPlainTrashName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+}
+
 // A rename where possible; a file may fall back to copy-and-remove across
 // volumes, a folder may not and then fails with nothing moved.
 bool moveItem(const QString &from, const QString &to)
@@ -115,7 +124,7 @@ bool Database::restoreFromTrash(qint64 trashId)
         trashedName = st.text(1);
     }
     // Nothing is ever overwritten at the former place.
-    if (origPath.isEmpty() || trashedName.isEmpty() || QFileInfo::exists(origPath))
+    if (origPath.isEmpty() || !isPlainTrashName(trashedName) || QFileInfo::exists(origPath))
         return false;
 
     if (!QDir().mkpath(QFileInfo(origPath).absolutePath()))
@@ -160,6 +169,8 @@ bool Database::purgeTrashEntry(qint64 trashId)
         trashedName = st.text(0);
         isDir = st.int64(1) != 0;
     }
+    if (!isPlainTrashName(trashedName))
+        return false;
     const QString itemPath = trashFolder(m_dataDir) + QLatin1Char('/') + trashedName;
     // A folder that is already gone counts as removed; a file that is gone
     // does not, and its entry stays.

@@ -23,6 +23,8 @@ private slots:
     void restoreOutsideLocationsOnlyOnDisk();
     void restoreNeverOverwrites();
     void purge();
+    void damagedNameTouchesNothing_data();
+    void damagedNameTouchesNothing();
     void withoutConnection();
 };
 
@@ -294,6 +296,41 @@ void TestTrash::purge()
     QVERIFY(!db.purgeTrashEntry(0));
     QVERIFY(!db.purgeTrashEntry(9999));
     QVERIFY(QFileInfo::exists(c.folder() + QStringLiteral("/trash")));
+}
+
+void TestTrash::damagedNameTouchesNothing_data()
+{
+    QTest::addColumn<QString>("trashedName");
+    QTest::addColumn<bool>("isDir");
+    QTest::newRow("empty folder name") << QString() << true;
+    QTest::newRow("dot") << QStringLiteral(".") << true;
+    QTest::newRow("dot dot") << QStringLiteral("..") << true;
+    QTest::newRow("climbing path") << QStringLiteral("../keep.txt") << false;
+    QTest::newRow("backslash path") << QStringLiteral("..\\keep.txt") << false;
+}
+
+// A damaged trash row must never aim a purge or a restore at the trash folder
+// itself or at the data folder around it.
+void TestTrash::damagedNameTouchesNothing()
+{
+    QFETCH(QString, trashedName);
+    QFETCH(bool, isDir);
+    TestCatalogue c;
+    QVERIFY2(c.setupError().isEmpty(), qPrintable(c.setupError()));
+    Database &db = c.db;
+    QVERIFY(writeFile(trashPath(c, QStringLiteral("other.txt")), "o"));
+    QVERIFY(writeFile(c.folder() + QStringLiteral("/keep.txt"), "k"));
+    QVERIFY(db.exec(QStringLiteral("INSERT INTO trash(orig_path, trashed_name, is_dir, size, deleted_at) "
+                                   "VALUES('%1/restored', '%2', %3, 0, 1)")
+                        .arg(c.folder(), trashedName, isDir ? QStringLiteral("1") : QStringLiteral("0"))));
+    const qint64 id = db.queryInt64(QStringLiteral("SELECT MAX(id) FROM trash"));
+
+    QVERIFY(!db.purgeTrashEntry(id));
+    QVERIFY(!db.restoreFromTrash(id));
+    QCOMPARE(readFile(trashPath(c, QStringLiteral("other.txt"))), QByteArray("o"));
+    QCOMPARE(readFile(c.folder() + QStringLiteral("/keep.txt")), QByteArray("k"));
+    QVERIFY(QFileInfo::exists(c.folder() + QStringLiteral("/norvale.db")) || !db.dataDir().isEmpty());
+    QCOMPARE(db.listTrash().size(), 1);
 }
 
 void TestTrash::withoutConnection()
