@@ -190,21 +190,26 @@ void Norvale::addFileTypeEntries(QTreeWidgetItem *section)
     }
     nestEntries(links, entries);
 
-    // Files of the top-level types count as assigned; the rest (files without
-    // extension among them) fall to the catch-all type. Two top-level types
-    // sharing an extension can assign more than there are files.
-    qint64 assigned = 0;
+    // The catch-all type counts exactly what its list shows: files whose
+    // extension no ordinary type claims. Files without an extension belong to
+    // no type, and an extension claimed twice is still claimed once, so the
+    // count can neither exceed the list nor go negative.
+    QSet<QString> claimed;
     for (const FileTypeInfo &t : types) {
-        const QTreeWidgetItem *item = entries.value(t.id);
-        const bool topLevel = t.parentId <= 0 || (item->parent() == section && entries.contains(t.parentId));
-        if (!t.catchAll && topLevel)
-            assigned += subtreeCount(item, ownCount);
+        if (t.catchAll)
+            continue;
+        const QStringList extensions = t.extensions.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        for (const QString &ext : extensions)
+            claimed.insert(ext.trimmed().toLower());
+    }
+    qint64 unclaimed = 0;
+    for (auto it = extensionCountCache.cbegin(); it != extensionCountCache.cend(); ++it) {
+        if (!claimed.contains(it.key()))
+            unclaimed += it.value();
     }
     for (const FileTypeInfo &t : types) {
         QTreeWidgetItem *item = entries.value(t.id);
-        const qint64 count = t.catchAll ? std::max<qint64>(0, fileCount - assigned)
-                                        : subtreeCount(item, ownCount);
-        item->setData(1, KindRole, count);
+        item->setData(1, KindRole, t.catchAll ? unclaimed : subtreeCount(item, ownCount));
     }
 }
 

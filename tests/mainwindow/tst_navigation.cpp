@@ -50,8 +50,8 @@ void TestNavigation::countsShownBesideEntries()
         {"type with subtype", nav, ViewFileType, FileTypeIdRole, ids.documents,
          WindowFixture::kPdfCount + WindowFixture::kTxtCount + WindowFixture::kEpubCount},
         {"subtype", nav, ViewFileType, FileTypeIdRole, ids.ebooks, WindowFixture::kEpubCount},
-        {"catch-all type counts unclaimed files and those without extension", nav, ViewFileType,
-         FileTypeIdRole, ids.others, WindowFixture::kNoExtensionCount + WindowFixture::kUnclaimedCount},
+        {"catch-all type counts the unclaimed files its list shows", nav, ViewFileType,
+         FileTypeIdRole, ids.others, WindowFixture::kUnclaimedCount},
         {"folder, direct members only", w.vfsNavTree(), ViewVirtualFolder, FolderIdRole, ids.projects, 5},
         {"subfolder", w.vfsNavTree(), ViewVirtualFolder, FolderIdRole, ids.projects2024, 3},
     };
@@ -148,13 +148,18 @@ void TestNavigation::catchAllTypeNeverNegative()
     WindowFixture f;
     QCOMPARE(f.build(), QString());
     {
-        // A second top-level type claiming "jpg" assigns the photos twice.
+        // A second top-level type claiming "jpg" assigns the photos twice; the
+        // catch-all still shows exactly the files of its own list.
         Database db;
         QVERIFY(db.open(f.dbPath()));
         QVERIFY(db.createFileType(0, QStringLiteral("Camera"), QStringLiteral("jpg,txt,epub")) > 0);
     }
     NorvaleTestAccess w(f.start());
-    QCOMPARE(shownCount(findNavEntry(w.navTree(), ViewFileType, FileTypeIdRole, f.ids.others)), 0);
+    const qint64 shown = shownCount(findNavEntry(w.navTree(), ViewFileType, FileTypeIdRole, f.ids.others));
+    QCOMPARE(shown, qint64(WindowFixture::kUnclaimedCount));
+    Database db;
+    QVERIFY(db.open(f.dbPath()));
+    QCOMPARE(shown, db.fileTypeFileCount(f.ids.others));
 }
 
 void TestNavigation::fileTypeCycleStaysInTheTree()
