@@ -1,11 +1,16 @@
 // The file list over a large catalogue, as the main window drives it: the
 // "all files" view opened with one page fetch, a table and an icon list
 // scrolled to the end and back. Reports wall time per step, every page fetch
-// and the process's resident memory.
+// and the process's resident memory. Then the model alone: data() for every
+// row in scroll order and for random jumps, in milliseconds per page fetch
+// ("BENCH filelist.* ..." lines for bench/run.sh).
 //
 //   bench_filelist [rows]   (default 1000000; runs offscreen; building the
 //   million-row catalogue takes a few minutes)
+//   bench_filelist --catalogue <path> [scroll rows]   an existing catalogue
+//   (gen-catalogue); scroll rows default to all
 
+#include "bench/common/benchcommon.h"
 #include "store/database.h"
 #include "views/filetablemodel.h"
 
@@ -19,6 +24,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <random>
 
 namespace {
 
@@ -84,6 +90,51 @@ void scrollRun(const char *name, QAbstractItemView &view, int &fetches)
     view.hide();
 }
 
+// The model as a view drives it, without painting: data() row after row
+// from the top, then rows picked at random; every page fetch timed.
+void dataPasses(Database &db, qint64 total, int scrollRows)
+{
+    std::vector<double> fetchMs;
+    FileTableModel model;
+    model.setPagedSource(total, [&](int offset, int limit) {
+        const double t0 = nowMs();
+        QList<FileRow> page = db.allFiles(limit, offset, QStringLiteral("f.name COLLATE NOCASE ASC"));
+        fetchMs.push_back(nowMs() - t0);
+        return page;
+    });
+    auto summary = [&](const QString &name, double wallMs) {
+        double sum = 0, worst = 0;
+        for (const double ms : fetchMs) {
+            sum += ms;
+            worst = std::max(worst, ms);
+        }
+        const double mean = fetchMs.empty() ? 0 : sum / double(fetchMs.size());
+        benchReport(QStringLiteral("filelist.%1.ms_per_fetch").arg(name), mean, QStringLiteral("ms"));
+        benchReport(QStringLiteral("filelist.%1.slowest_fetch").arg(name), worst, QStringLiteral("ms"));
+        benchReport(QStringLiteral("filelist.%1.fetches").arg(name), double(fetchMs.size()), QStringLiteral("fetches"));
+        benchReport(QStringLiteral("filelist.%1.wall").arg(name), wallMs, QStringLiteral("ms"));
+        fetchMs.clear();
+    };
+    summary(QStringLiteral("open"), 0);
+
+    const int rows = int(std::min<qint64>(scrollRows, model.rowCount()));
+    double t0 = nowMs();
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < FileTableModel::ColumnCount; ++column)
+            model.data(model.index(row, column));
+    }
+    summary(QStringLiteral("scroll"), nowMs() - t0);
+
+    std::mt19937 rng(5);
+    t0 = nowMs();
+    for (int jump = 0; jump < 200; ++jump) {
+        const int row = int(rng() % quint32(std::max(1, model.rowCount())));
+        for (int column = 0; column < FileTableModel::ColumnCount; ++column)
+            model.data(model.index(row, column));
+    }
+    summary(QStringLiteral("random_jump"), nowMs() - t0);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -91,17 +142,21 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int rows = argc > 1 ? QByteArray(argv[1]).toInt() : 1000000;
+    const bool existing = argc > 2 && QByteArray(argv[1]) == "--catalogue";
+    int rows = existing ? 0 : argc > 1 ? QByteArray(argv[1]).toInt() : 1000000;
 
     QTemporaryDir dir;
     Database db;
-    if (!dir.isValid() || !db.open(dir.filePath(QStringLiteral("norvale.db")))) {
+    const QString path = existing ? QString::fromLocal8Bit(argv[2]) : dir.filePath(QStringLiteral("norvale.db"));
+    if (!dir.isValid() || !db.open(path)) {
         std::fprintf(stderr, "cannot open a catalogue: %s\n", qPrintable(db.lastError()));
         return 1;
     }
     QElapsedTimer timer;
     timer.start();
-    if (!fillCatalogue(db, db.addLocation(QStringLiteral("/bench")), rows)) {
+    if (existing) {
+        rows = int(db.allFileCount());
+    } else if (!fillCatalogue(db, db.addLocation(QStringLiteral("/bench")), rows)) {
         std::fprintf(stderr, "cannot fill the catalogue: %s\n", qPrintable(db.lastError()));
         return 1;
     }
@@ -144,5 +199,9 @@ int main(int argc, char **argv)
 
     std::printf("page fetches: %d, slowest %lld ms; resident %s\n", fetches, slowestFetch,
                 qPrintable(residentMemory()));
+    std::fflush(stdout);
+
+    dataPasses(db, db.allFileCount(), existing && argc > 3 ? QByteArray(argv[3]).toInt() : rows);
+    benchReport(QStringLiteral("filelist.peak_rss"), peakRssMiB(), QStringLiteral("MiB"));
     return 0;
 }

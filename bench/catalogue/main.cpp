@@ -1,0 +1,319 @@
+// bench_catalogue <catalogue>: every page, count and summary operation of the
+// store on a catalogue made by gen-catalogue, each as the store runs it and,
+// beside it, its SQL run raw on a second connection (prepare, bind, step,
+// read the columns), so the store's own overhead shows as a ratio. Medians of
+// several runs; "BENCH catalogue.<op> <ms> ms", "BENCH catalogue.<op>.raw ...",
+// "RATIO catalogue.<op>.vs_raw ...".
+
+#include "bench/common/benchcommon.h"
+#include "store/database.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QStringList>
+
+#include <sqlite3.h>
+
+#include <functional>
+
+namespace {
+
+const QString kColumns = QStringLiteral(
+    "SELECT f.id, f.name, f.extension, f.is_dir, f.size, f.mtime, f.path, (SELECT GROUP_CONCAT(t.name, ',') FROM "
+    "file_tags ft   JOIN tags t ON t.id = ft.tag_id WHERE ft.file_id = f.id) ");
+const QString kTagSubtree = QStringLiteral(
+    "FROM files f WHERE f.is_dir = 0 AND EXISTS(SELECT 1 FROM file_tags ft WHERE ft.file_id = f.id AND ft.tag_id IN "
+    "(  WITH RECURSIVE sub(id) AS (    SELECT id FROM tags WHERE id = ?1     UNION ALL     SELECT t.id FROM tags "
+    "t JOIN sub s ON t.parent_id = s.id  ) SELECT id FROM sub))");
+const QString kImages = QStringLiteral("('jpg','jpeg','png','bmp','webp','tif','tiff','gif')");
+constexpr int kPage = 600; // the file list's page
+
+// A parameter of a raw statement.
+struct Param {
+    QString text;
+    qint64 number = 0;
+    bool isText = false;
+};
+Param num(qint64 v)
+{
+    return {QString(), v, false};
+}
+Param txt(const QString &v)
+{
+    return {v, 0, true};
+}
+
+// The raw side: one statement prepared, bound, stepped to the end with every
+// column read as SQLite gives it.
+class Raw
+{
+public:
+    explicit Raw(const QString &path)
+    {
+        sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
+        // The connection settings of Database::open, so that the ratio shows
+        // the store's own work and nothing else.
+        for (const char *pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA foreign_keys=ON",
+                                   "PRAGMA busy_timeout=5000", "PRAGMA mmap_size=1073741824",
+                                   "PRAGMA cache_size=-32768"})
+            sqlite3_exec(m_db, pragma, nullptr, nullptr, nullptr);
+    }
+    ~Raw() { sqlite3_close(m_db); }
+    Raw(const Raw &) = delete;
+    Raw &operator=(const Raw &) = delete;
+
+    qint64 run(const QString &sql, const QList<Param> &params = {})
+    {
+        sqlite3_stmt *st = nullptr;
+        if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
+            benchSay(QStringLiteral("raw SQL failed: %1 in %2")
+                         .arg(QString::fromUtf8(sqlite3_errmsg(m_db)), sql.left(200)));
+            return -1;
+        }
+        for (int i = 0; i < params.size(); ++i) {
+            if (params[i].isText) {
+                const QByteArray utf8 = params[i].text.toUtf8();
+                sqlite3_bind_text(st, i + 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+            } else {
+                sqlite3_bind_int64(st, i + 1, params[i].number);
+            }
+        }
+        qint64 rows = 0;
+        volatile qint64 sink = 0;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            ++rows;
+            for (int c = 0; c < sqlite3_column_count(st); ++c) {
+                if (sqlite3_column_type(st, c) == SQLITE_TEXT)
+                    sink = sink + sqlite3_column_bytes(st, c);
+                else
+                    sink = sink + sqlite3_column_int64(st, c);
+            }
+        }
+        sqlite3_finalize(st);
+        return rows;
+    }
+
+private:
+    sqlite3 *m_db = nullptr;
+};
+
+class Bench
+{
+public:
+    Bench(Database &db, Raw &raw, int rounds)
+        : m_db(db)
+        , m_raw(raw)
+        , m_rounds(rounds)
+    {
+    }
+
+    // The store operation alone.
+    double store(const QString &name, const std::function<void()> &op)
+    {
+        const double ms = medianMs(op, m_rounds, 4000);
+        benchReport(QStringLiteral("catalogue.") + name, ms, QStringLiteral("ms"));
+        return ms;
+    }
+
+    // The store operation and its SQL run raw.
+    double pair(const QString &name, const std::function<void()> &op, const QString &sql,
+                const QList<Param> &params = {})
+    {
+        const double rawMs = medianMs([&] { m_raw.run(sql, params); }, m_rounds, 4000);
+        const double ms = store(name, op);
+        benchReport(QStringLiteral("catalogue.%1.raw").arg(name), rawMs, QStringLiteral("ms"));
+        ratioReport(QStringLiteral("catalogue.%1.vs_raw").arg(name), ms / std::max(rawMs, 0.001));
+        return ms;
+    }
+
+    // A page query and its raw twin: `from` follows the column list.
+    double page(const QString &name, const std::function<QList<FileRow>()> &op, const QString &from,
+                const QList<Param> &params)
+    {
+        return pair(name, [&] { op(); }, kColumns + from, params);
+    }
+
+private:
+    Database &m_db;
+    Raw &m_raw;
+    int m_rounds;
+};
+
+QString label(QString text)
+{
+    for (QChar &c : text) {
+        if (!c.isLetterOrNumber() || c.unicode() > 127)
+            c = QLatin1Char('_');
+    }
+    return text;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 2) {
+        benchSay(QStringLiteral("usage: bench_catalogue <catalogue made by gen-catalogue> [rounds]"));
+        return 2;
+    }
+    const QString path = args.at(1);
+    const int rounds = args.size() > 2 ? args.at(2).toInt() : 5;
+    Database db;
+    if (!db.open(path)) {
+        benchSay(QStringLiteral("cannot open %1: %2").arg(path, db.lastError()));
+        return 1;
+    }
+    Raw raw(path);
+    Bench b(db, raw, rounds);
+
+    const qint64 files = db.allFileCount();
+    const int deep = int(files / 2);
+    benchReport(QStringLiteral("catalogue.rows"), double(files), QStringLiteral("files"));
+    benchSay(QStringLiteral("catalogue: %1 files; deep pages at offset %2").arg(files).arg(deep));
+
+    // All files in the four orders, at the top and half way down.
+    const QList<std::pair<QString, QString>> orders = {{QStringLiteral("name"), QStringLiteral("f.name COLLATE NOCASE ASC")},
+                                                       {QStringLiteral("size"), QStringLiteral("f.size DESC")},
+                                                       {QStringLiteral("mtime"), QStringLiteral("f.mtime DESC")},
+                                                       {QStringLiteral("path"), QStringLiteral("f.path COLLATE NOCASE ASC")}};
+    for (const auto &[key, order] : orders) {
+        for (const int offset : {0, deep}) {
+            b.page(QStringLiteral("all_files.%1.offset%2").arg(key, offset ? QStringLiteral("_deep") : QStringLiteral("0")),
+                   [&] { return db.allFiles(kPage, offset, order); },
+                   QStringLiteral("FROM files f WHERE f.is_dir = 0 ORDER BY %1 LIMIT ?1 OFFSET ?2").arg(order),
+                   {num(kPage), num(offset)});
+        }
+    }
+    b.page(QStringLiteral("recent_files"), [&] { return db.recentFiles(); },
+           QStringLiteral("FROM files f WHERE f.is_dir = 0 ORDER BY f.mtime DESC LIMIT ?"), {num(20000)});
+
+    // Location, tag and collection views.
+    const QList<LocationInfo> locations = db.listLocations();
+    const qint64 location = locations.isEmpty() ? 1 : locations.first().id;
+    for (const int offset : {0, deep / 4}) {
+        b.page(QStringLiteral("location.offset%1").arg(offset ? QStringLiteral("_deep") : QStringLiteral("0")),
+               [&] { return db.locationFiles(location, kPage, offset); },
+               QStringLiteral("FROM files f WHERE f.is_dir = 0 AND f.location_id = ?1 ORDER BY f.mtime DESC LIMIT ?2 "
+                              "OFFSET ?3"),
+               {num(location), num(kPage), num(offset)});
+    }
+    b.pair(QStringLiteral("count.location"), [&] { db.locationFileCount(location); },
+           QStringLiteral("SELECT COUNT(*) FROM files f WHERE f.is_dir = 0 AND f.location_id = ?1"), {num(location)});
+
+    QList<TagInfo> tags;
+    b.pair(QStringLiteral("list_tags"), [&] { tags = db.listTags(); },
+           QStringLiteral("SELECT ft.tag_id, ft.file_id FROM file_tags ft JOIN files f ON f.id = ft.file_id AND "
+                          "f.is_dir = 0"));
+    // The root tag with the most files under it, and the busiest leaf.
+    TagInfo root, leaf;
+    for (const TagInfo &t : tags) {
+        if (t.parentId == 0 && t.fileCount > root.fileCount)
+            root = t;
+        if (t.parentId != 0 && t.fileCount > leaf.fileCount)
+            leaf = t;
+    }
+    benchSay(QStringLiteral("tags: %1 (root \"%2\" %3 files, leaf \"%4\" %5 files)")
+                 .arg(tags.size())
+                 .arg(root.name)
+                 .arg(root.fileCount)
+                 .arg(leaf.name)
+                 .arg(leaf.fileCount));
+    for (const TagInfo &tag : {root, leaf}) {
+        const QString which = tag.parentId == 0 ? QStringLiteral("root") : QStringLiteral("leaf");
+        b.page(QStringLiteral("tag_%1.offset0").arg(which), [&] { return db.tagFiles(tag.id, kPage, 0); },
+               kTagSubtree + QStringLiteral(" ORDER BY f.mtime DESC LIMIT ?2 OFFSET ?3"),
+               {num(tag.id), num(kPage), num(0)});
+        b.pair(QStringLiteral("count.tag_%1").arg(which), [&] { db.tagFileCount(tag.id); },
+               QStringLiteral("SELECT COUNT(*) ") + kTagSubtree, {num(tag.id)});
+    }
+
+    // Searches, and the collections (stored searches).
+    const QStringList searches = {QStringLiteral("report"), QStringLiteral("ext:pdf bigger:1mb"),
+                                  QStringLiteral("tag:%1 year:2023").arg(root.name), QStringLiteral("发票")};
+    for (const QString &query : searches) {
+        QString sql;
+        QList<QueryBinding> bindings;
+        if (!Database::compileQuery(query, sql, bindings)) {
+            benchSay(QStringLiteral("query does not compile: %1").arg(query));
+            continue;
+        }
+        QList<Param> params;
+        for (const QueryBinding &binding : bindings)
+            params.append(binding.isInt ? num(binding.intValue) : txt(binding.text));
+        const QString name = QStringLiteral("search_%1").arg(label(query));
+        benchSay(QStringLiteral("%1 = \"%2\": %3 hits").arg(name, query).arg(db.queryFileCount(query)));
+        b.pair(name + QStringLiteral(".offset0"), [&] { db.queryFiles(query, kPage, 0); },
+               sql + QStringLiteral(" ORDER BY f.mtime DESC LIMIT ?%1 OFFSET ?%2").arg(bindings.size() + 1).arg(bindings.size() + 2),
+               params + QList<Param>{num(kPage), num(0)});
+        b.pair(QStringLiteral("count.") + name, [&] { db.queryFileCount(query); },
+               QStringLiteral("SELECT COUNT(*) FROM (") + sql + QStringLiteral(")"), params);
+    }
+    const QList<CollectionInfo> collections = db.listCollections();
+    if (!collections.isEmpty()) {
+        const qint64 id = collections.first().id;
+        b.store(QStringLiteral("collection.offset0"), [&] { db.collectionFiles(id, kPage, 0); });
+        b.store(QStringLiteral("count.collection"), [&] { db.collectionFileCount(id); });
+    }
+
+    // Counts and summaries.
+    b.pair(QStringLiteral("count.all_files"), [&] { db.allFileCount(); },
+           QStringLiteral("SELECT COUNT(*) FROM files WHERE is_dir = 0"));
+    b.pair(QStringLiteral("count.total_bytes"), [&] { db.totalFileBytes(); },
+           QStringLiteral("SELECT COALESCE(SUM(size), 0) FROM files WHERE is_dir = 0"));
+    b.pair(QStringLiteral("count.extensions"), [&] { db.extensionCounts(); },
+           QStringLiteral("SELECT extension, COUNT(*) FROM files WHERE is_dir = 0 AND extension <> '' GROUP BY extension"));
+    b.pair(QStringLiteral("nav_counts"), [&] { db.navCounts(); },
+           QStringLiteral("SELECT (SELECT COUNT(*) FROM files WHERE is_dir = 0),       (SELECT COUNT(*) FROM "
+                          "file_tags),       (SELECT COUNT(*) FROM virtual_folder_files)"));
+    b.pair(QStringLiteral("count.virtual_folders"), [&] { db.virtualFolderFileCounts(); },
+           QStringLiteral("SELECT folder_id, COUNT(*) FROM virtual_folder_files GROUP BY folder_id"));
+    b.pair(QStringLiteral("duplicate_group_count"), [&] { db.duplicateGroupCount(); },
+           QStringLiteral("SELECT COUNT(*) FROM (SELECT fingerprint FROM files WHERE fingerprint IS NOT NULL AND "
+                          "fingerprint != '' AND is_dir = 0 GROUP BY fingerprint HAVING COUNT(*) > 1)"));
+    b.pair(QStringLiteral("duplicate_groups_page"), [&] { db.duplicateGroups(0); },
+           QStringLiteral("SELECT f.fingerprint, f.id, f.name, f.extension, f.is_dir, f.size, f.mtime, f.path FROM "
+                          "files f JOIN (SELECT fingerprint FROM files       WHERE fingerprint IS NOT NULL AND "
+                          "fingerprint != '' AND is_dir = 0       GROUP BY fingerprint HAVING COUNT(*) > 1       "
+                          "ORDER BY fingerprint LIMIT ? OFFSET ?) d   ON d.fingerprint = f.fingerprint ORDER BY "
+                          "f.fingerprint, f.mtime DESC, f.name"),
+           {num(50), num(0)});
+    b.pair(QStringLiteral("library_stats"), [&] { db.libraryStats(); },
+           QStringLiteral(
+               "SELECT (SELECT COUNT(*) FROM files WHERE is_dir=0), (SELECT COUNT(*) FROM files WHERE is_dir=1), "
+               "(SELECT COUNT(*) FROM locations), (SELECT COALESCE(SUM(size),0) FROM files WHERE is_dir=0), (SELECT "
+               "COUNT(DISTINCT ft.file_id) FROM file_tags ft    JOIN files f2 ON f2.id=ft.file_id AND f2.is_dir=0), "
+               "(SELECT COUNT(*) FROM (SELECT 1 FROM files    WHERE is_dir=0 AND fingerprint<>'' GROUP BY "
+               "fingerprint    HAVING COUNT(*)>1)), (SELECT COALESCE(SUM(size*(n-1)),0) FROM (SELECT fingerprint,  "
+               "  COUNT(*) n, size FROM files WHERE is_dir=0 AND fingerprint<>''    GROUP BY fingerprint    HAVING "
+               "COUNT(*)>1) g), (SELECT COUNT(*) FROM files WHERE is_dir=0 AND extension IN %1), (SELECT COUNT(*) "
+               "FROM files WHERE is_dir=0 AND exif_json IS NOT NULL    AND extension IN %1), (SELECT COUNT(*) FROM "
+               "files WHERE is_dir=0 AND ocr_text IS NOT NULL    AND extension IN %1), (SELECT COUNT(*) FROM files "
+               "WHERE is_dir=0 AND ai_tags IS NOT NULL    AND extension IN %1), (SELECT COUNT(*) FROM rules), "
+               "(SELECT COUNT(*) FROM collections)")
+               .arg(kImages));
+
+    // The navigation's whole recount, as the main window does it after a
+    // change: files, extensions, duplicate groups, virtual folders, every
+    // dynamic collection, tags.
+    const double recount = b.store(QStringLiteral("nav_recount"), [&] {
+        db.allFileCount();
+        db.extensionCounts();
+        db.duplicateGroupCount();
+        db.virtualFolderFileCounts();
+        for (const CollectionInfo &c : db.listCollections()) {
+            if (c.isDynamic)
+                db.queryFileCount(c.query);
+        }
+        db.listTags();
+    });
+    Q_UNUSED(recount);
+
+    // Rules with the default rule set: once, as after a scan.
+    const double t0 = nowMs();
+    const RuleStats stats = db.applyRules();
+    benchReport(QStringLiteral("catalogue.apply_rules"), nowMs() - t0, QStringLiteral("ms"));
+    benchSay(QStringLiteral("applyRules: %1 rules, %2 tags assigned").arg(stats.rulesApplied).arg(stats.tagsAssigned));
+    return 0;
+}

@@ -1,0 +1,105 @@
+# Reads the BENCH and RATIO lines of one run (bench/run.sh), derives the
+# ratios that span several programs, prints the table and judges each goal.
+$1 == "BENCH" { v[$2] = $3; u[$2] = $4; order[++n] = $2 }
+$1 == "RATIO" { r[$2] = $3; rorder[++m] = $2 }
+
+function has(k) { return (k in v) }
+function ratio(name, value) { r[name] = value; rorder[++m] = name; printf "RATIO %s %.3f\n", name, value }
+function max(a, b) { return a > b ? a : b }
+function goal(text, ok, detail) {
+    goals[++g] = sprintf("%-7s %s (%s)", ok ? "met" : "MISSED", text, detail)
+    if (!ok) missed++
+}
+
+END {
+    # Ratios across programs.
+    if (has("scan.first") && has("scan.read_limit") && has("scan.write_limit_scanner_settings"))
+        ratio("scan.first_vs_limit", v["scan.first"] / max(v["scan.read_limit"], v["scan.write_limit_scanner_settings"]))
+    if (has("scan.first") && has("scan.rescan"))
+        ratio("scan.rescan_speedup", v["scan.first"] / v["scan.rescan"])
+    if (has("scan.first") && has("scan.rescan_touched"))
+        ratio("scan.rescan_touched_speedup", v["scan.first"] / v["scan.rescan_touched"])
+    if (has("scan.first") && has("scan.jdupes"))
+        ratio("scan.with_groups_vs_jdupes", (v["scan.first"] + v["scan.first_duplicate_groups"]) / v["scan.jdupes"])
+    if (has("monitor.catch_up"))
+        ratio("monitor.catch_up_vs_3s", v["monitor.catch_up"] / 3000)
+
+    print ""
+    printf "%-58s %14s  %s\n", "figure", "value", "unit"
+    for (i = 1; i <= n; i++) {
+        k = order[i]
+        raw = k ".raw"
+        if (k ~ /\.raw$/) continue
+        line = sprintf("%-58s %14.2f  %s", k, v[k], u[k])
+        if (raw in v) line = line sprintf("   raw SQL %.2f ms, x%.2f", v[raw], v[k] / max(v[raw], 0.001))
+        print line
+    }
+    print ""
+    for (i = 1; i <= m; i++) printf "%-58s %14.3f\n", rorder[i], r[rorder[i]]
+
+    # Goals.
+    if ("scan.first_vs_limit" in r)
+        goal("first scan <= 1.3 x max(read limit, tuned write limit)", r["scan.first_vs_limit"] <= 1.3,
+             sprintf("x%.2f", r["scan.first_vs_limit"]))
+    if ("scan.rescan_speedup" in r)
+        goal("unchanged rescan >= 5 x faster than the first scan", r["scan.rescan_speedup"] >= 5,
+             sprintf("x%.1f", r["scan.rescan_speedup"]))
+    if ("scan.with_groups_vs_jdupes" in r)
+        goal("scan + duplicate grouping faster than jdupes -r -m", r["scan.with_groups_vs_jdupes"] < 1,
+             sprintf("x%.2f of jdupes", r["scan.with_groups_vs_jdupes"]))
+    pages = 0; slowPage = ""; worstRatio = 0; worstName = ""
+    for (k in v) {
+        # The recent list is one piece of 20,000 rows, not a page.
+        if (k ~ /^catalogue\..*offset0$/) {
+            pages++
+            if (v[k] > 10) slowPage = slowPage sprintf(" %s=%.1fms", k, v[k])
+            if ((k ".raw") in v && v[k] / max(v[k ".raw"], 0.001) > worstRatio) {
+                worstRatio = v[k] / max(v[k ".raw"], 0.001); worstName = k
+            }
+        }
+    }
+    if (pages) {
+        goal("every page at offset 0 within 10 ms", slowPage == "", slowPage == "" ? pages " pages" : slowPage)
+        goal("every page at offset 0 within 1.2 x its raw SQL", worstRatio <= 1.2,
+             sprintf("worst %s x%.2f", worstName, worstRatio))
+    }
+    slowCount = ""; counts = 0
+    for (k in v) {
+        if (k ~ /^catalogue\.count\./ && k !~ /\.raw$/ || k == "catalogue.nav_counts" || k == "catalogue.duplicate_group_count") {
+            counts++
+            if (v[k] > 100) slowCount = slowCount sprintf(" %s=%.0fms", k, v[k])
+        }
+    }
+    if (counts) goal("every count within 100 ms", slowCount == "", slowCount == "" ? counts " counts" : slowCount)
+    slowSearch = ""; searches = 0
+    for (k in v) {
+        if (k ~ /^catalogue\.search_.*offset0$/) {
+            searches++
+            if (v[k] > 30) slowSearch = slowSearch sprintf(" %s=%.0fms", k, v[k])
+        }
+    }
+    if (searches) goal("every search page within 30 ms", slowSearch == "", slowSearch == "" ? searches " searches" : slowSearch)
+    if (has("catalogue.apply_rules"))
+        goal("applyRules within 3 s", v["catalogue.apply_rules"] <= 3000, sprintf("%.0f ms", v["catalogue.apply_rules"]))
+    if (has("catalogue.nav_recount"))
+        goal("navigation recount within 1 s", v["catalogue.nav_recount"] <= 1000, sprintf("%.0f ms", v["catalogue.nav_recount"]))
+    if ("ocr.engine_vs_model" in r)
+        goal("OcrEngine within 1.2 x the bare network runs", r["ocr.engine_vs_model"] <= 1.2,
+             sprintf("x%.2f", r["ocr.engine_vs_model"]))
+    if ("ocr.engine_vs_tesseract" in r)
+        goal("OcrEngine faster per image than the tesseract command", r["ocr.engine_vs_tesseract"] < 1,
+             sprintf("%.0f vs %.0f ms; tesseract less its start-up %.0f ms", v["ocr.engine_per_image"],
+                     v["ocr.tesseract_per_image"], v["ocr.tesseract_net_per_image"]))
+    if (has("ocr.tesseract_cer"))
+        goal("OcrEngine with no more character errors than tesseract", v["ocr.engine_cer"] <= v["ocr.tesseract_cer"],
+             sprintf("CER %.1f %% vs %.1f %%", v["ocr.engine_cer"], v["ocr.tesseract_cer"]))
+    if (has("monitor.catch_up"))
+        goal("monitor: every file catalogued within 3 s, none missed without a re-index request",
+             v["monitor.catch_up"] <= 3000 && (v["monitor.missed"] == 0 || v["monitor.reindex_requests"] > 0),
+             sprintf("%.0f ms, %d missed, %d re-index requests", v["monitor.catch_up"], v["monitor.missed"],
+                     v["monitor.reindex_requests"]))
+    print ""
+    print "Goals:"
+    for (i = 1; i <= g; i++) print "  " goals[i]
+    printf "%d of %d goals met\n", g - missed, g
+}
