@@ -176,6 +176,12 @@ bool Database::open(const QString &path)
     exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     exec(QStringLiteral("PRAGMA foreign_keys=ON"));
     exec(QStringLiteral("PRAGMA busy_timeout=5000"));
+    // A large catalogue is read, not written, most of the time, and its
+    // listings and counts hop through the table in index order: through the
+    // memory map such a hop costs no read call, and the page cache holds the
+    // indexes they walk. Neither setting changes what is stored.
+    exec(QStringLiteral("PRAGMA mmap_size=1073741824"));
+    exec(QStringLiteral("PRAGMA cache_size=-32768"));
 
     m_dataDir = QFileInfo(path).absolutePath();
 

@@ -78,7 +78,9 @@ LibraryStats Database::libraryStats()
 {
     // The two duplicate counters group on idx_files_dup_scan (its predicate is
     // implied by "is_dir=0 AND fingerprint<>''") and read a group's size by
-    // fingerprint once per group instead of once per candidate row.
+    // fingerprint once per group instead of once per candidate row. The four
+    // image counters share one pass over the table (no index serves the
+    // extension list; four passes took most of the time at a million rows).
     Statement st(m_db, QStringLiteral(
         "SELECT (SELECT COUNT(*) FROM files WHERE is_dir=0), (SELECT COUNT(*) FROM files WHERE is_dir=1), (SELECT "
         "COUNT(*) FROM locations), (SELECT COALESCE(SUM(size),0) FROM files WHERE is_dir=0), (SELECT COUNT(DISTINCT "
@@ -88,10 +90,9 @@ LibraryStats Database::libraryStats()
         "idx_files_dup_scan WHERE s.fingerprint = g.fingerprint AND s.fingerprint IS NOT NULL AND s.fingerprint != '' "
         "AND s.is_dir = 0 LIMIT 1)*(n-1)),0) FROM (SELECT fingerprint,    COUNT(*) n FROM files INDEXED "
         "BY idx_files_dup_scan WHERE is_dir=0 AND fingerprint<>''    GROUP BY fingerprint HAVING COUNT(*)>1) g), "
-        "(SELECT COUNT(*) FROM files WHERE is_dir=0 AND extension IN %1), (SELECT COUNT(*) FROM files WHERE is_dir=0 "
-        "AND exif_json IS NOT NULL    AND extension IN %1), (SELECT COUNT(*) FROM files WHERE is_dir=0 AND ocr_text "
-        "IS NOT NULL    AND extension IN %1), (SELECT COUNT(*) FROM files WHERE is_dir=0 AND ai_tags IS NOT NULL    "
-        "AND extension IN %1), (SELECT COUNT(*) FROM rules), (SELECT COUNT(*) FROM collections)")
+        "img.total, img.exif, img.ocr, img.ai, (SELECT COUNT(*) FROM rules), (SELECT COUNT(*) FROM collections) "
+        "FROM (SELECT COUNT(*) AS total, COUNT(exif_json) AS exif, COUNT(ocr_text) AS ocr, COUNT(ai_tags) AS ai "
+        "FROM files WHERE is_dir=0 AND extension IN %1) img")
                            .arg(kImageExtensions));
     LibraryStats stats;
     if (!st.next())
