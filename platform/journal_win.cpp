@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <utility>
+
 namespace platform {
 
 namespace {
@@ -27,17 +29,14 @@ constexpr DWORD kFinalPathCapacity = 32768;
 class WinJournalVolume final : public JournalVolume
 {
 public:
-    explicit WinJournalVolume(HANDLE handle) : m_handle(handle) {}
-    ~WinJournalVolume() override { CloseHandle(m_handle); }
-    WinJournalVolume(const WinJournalVolume &) = delete;
-    WinJournalVolume &operator=(const WinJournalVolume &) = delete;
+    explicit WinJournalVolume(VolumeHandle volume) : m_volume(std::move(volume)) {}
 
     bool serialNumber(uint32_t &serial) override
     {
         DWORD value = 0;
-        if (!GetVolumeInformationByHandleW(m_handle, nullptr, 0, &value, nullptr, nullptr,
+        if (!GetVolumeInformationByHandleW(handle(), nullptr, 0, &value, nullptr, nullptr,
                                            nullptr, 0))
-            return fail();
+            return fail(GetLastError());
         serial = value;
         return true;
     }
@@ -45,41 +44,33 @@ public:
     bool queryJournal(JournalInfo &info) override
     {
         uint8_t out[kJournalDataSize] = {};
-        DWORD bytes = 0;
-        if (!DeviceIoControl(m_handle, kQueryJournal, nullptr, 0, out, sizeof out, &bytes,
-                             nullptr))
-            return fail();
-        if (!parseJournalInfo(out, bytes, info)) {
-            m_lastError = ERROR_INVALID_DATA;
-            return false;
-        }
+        const IoResult result = m_volume.control(kQueryJournal, nullptr, 0, out, sizeof out);
+        if (!result.ok)
+            return fail(result.error);
+        if (!parseJournalInfo(out, result.bytes, info))
+            return fail(ERROR_INVALID_DATA);
         return true;
     }
 
     bool createJournal(uint64_t maximumSize, uint64_t allocationDelta) override
     {
-        std::vector<uint8_t> in = encodeCreateJournal(maximumSize, allocationDelta);
-        DWORD bytes = 0;
-        if (!DeviceIoControl(m_handle, kCreateJournal, in.data(), DWORD(in.size()), nullptr, 0,
-                             &bytes, nullptr))
-            return fail();
-        return true;
+        const std::vector<uint8_t> in = encodeCreateJournal(maximumSize, allocationDelta);
+        const IoResult result =
+            m_volume.control(kCreateJournal, in.data(), uint32_t(in.size()), nullptr, 0);
+        return result.ok || fail(result.error);
     }
 
     bool readJournal(ReadControl control, const JournalReadRequest &request,
                      std::vector<uint8_t> &buffer, uint32_t &bytesReturned) override
     {
-        std::vector<uint8_t> in = encodeReadJournalRequest(request);
+        const std::vector<uint8_t> in = encodeReadJournalRequest(request);
         buffer.resize(kJournalReadBufferSize);
-        DWORD bytes = 0;
         const DWORD code = control == ReadControl::Unprivileged ? kReadJournalUnprivileged
                                                                 : kReadJournal;
-        bytesReturned = 0;
-        if (!DeviceIoControl(m_handle, code, in.data(), DWORD(in.size()), buffer.data(),
-                             DWORD(buffer.size()), &bytes, nullptr))
-            return fail();
-        bytesReturned = bytes;
-        return true;
+        const IoResult result = m_volume.control(code, in.data(), uint32_t(in.size()),
+                                                 buffer.data(), uint32_t(buffer.size()));
+        bytesReturned = result.ok ? result.bytes : 0;
+        return result.ok || fail(result.error);
     }
 
     bool finalPathByReference(uint64_t reference, std::u16string &path) override
@@ -89,22 +80,22 @@ public:
         descriptor.size = sizeof descriptor;
         descriptor.type = 0;
         descriptor.fileId = LONGLONG(reference);
-        HANDLE file = OpenFileById(m_handle, reinterpret_cast<LPFILE_ID_DESCRIPTOR>(&descriptor),
+        HANDLE file = OpenFileById(handle(), reinterpret_cast<LPFILE_ID_DESCRIPTOR>(&descriptor),
                                    GENERIC_READ,
                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                    nullptr,
                                    FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT);
         if (file == INVALID_HANDLE_VALUE)
-            return fail();
+            return fail(GetLastError());
         std::u16string name(kFinalPathCapacity, u'\0');
         const DWORD length = GetFinalPathNameByHandleW(
             file, reinterpret_cast<wchar_t *>(name.data()), kFinalPathCapacity, 0);
         const DWORD error = GetLastError();
         CloseHandle(file);
-        if (length == 0 || length >= kFinalPathCapacity) {
-            m_lastError = length == 0 ? error : ERROR_INSUFFICIENT_BUFFER;
-            return false;
-        }
+        if (length == 0)
+            return fail(error);
+        if (length >= kFinalPathCapacity)
+            return fail(ERROR_INSUFFICIENT_BUFFER);
         name.resize(length);
         path = std::move(name);
         return true;
@@ -113,13 +104,15 @@ public:
     uint32_t lastError() const override { return m_lastError; }
 
 private:
-    bool fail()
+    HANDLE handle() const { return static_cast<HANDLE>(m_volume.native()); }
+
+    bool fail(uint32_t error)
     {
-        m_lastError = GetLastError();
+        m_lastError = error;
         return false;
     }
 
-    HANDLE m_handle;
+    VolumeHandle m_volume;
     uint32_t m_lastError = 0;
 };
 
@@ -127,14 +120,11 @@ private:
 
 std::unique_ptr<JournalVolume> openJournalVolume(char letter, bool writable)
 {
-    wchar_t device[] = L"\\\\.\\X:";
-    device[4] = wchar_t(letter);
-    const DWORD access = writable ? (GENERIC_READ | GENERIC_WRITE) : GENERIC_READ;
-    HANDLE handle = CreateFileW(device, access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                OPEN_EXISTING, 0, nullptr);
-    if (handle == INVALID_HANDLE_VALUE)
+    VolumeHandle volume = VolumeHandle::open(
+        letter, writable ? VolumeHandle::Access::ReadWrite : VolumeHandle::Access::Read);
+    if (!volume.isValid())
         return nullptr;
-    return std::make_unique<WinJournalVolume>(handle);
+    return std::make_unique<WinJournalVolume>(std::move(volume));
 }
 
 } // namespace platform

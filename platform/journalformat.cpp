@@ -4,10 +4,6 @@ namespace platform {
 
 namespace {
 
-// Record fields beside those of usnRecordV2, which the enumeration reads.
-constexpr std::uint32_t kRecordUsn = 24;    // int64
-constexpr std::uint32_t kRecordReason = 40; // uint32
-
 void putLe16(std::vector<uint8_t> &out, std::size_t offset, uint16_t value)
 {
     out[offset] = uint8_t(value);
@@ -68,8 +64,8 @@ bool parseJournalRecord(const uint8_t *data, std::size_t size, JournalRecord &re
     record.minorVersion = readLe16(data + kMajorVersion + 2);
     record.fileReference = readLe64(data + kFileReference);
     record.parentReference = readLe64(data + kParentReference);
-    record.usn = int64_t(readLe64(data + kRecordUsn));
-    record.reason = readLe32(data + kRecordReason);
+    record.usn = int64_t(readLe64(data + kUsn));
+    record.reason = readLe32(data + kReason);
     record.attributes = readLe32(data + kFileAttributes);
     const std::size_t nameLength = readLe16(data + kFileNameLength);
     const std::size_t nameOffset = readLe16(data + kFileNameOffset);
