@@ -419,16 +419,23 @@ void DuplicatesView::updateSummary()
 
 void DuplicatesView::onDeleteChecked()
 {
+    // Taken whole before the run: the progress dialog lets events through,
+    // and a reload of the page meanwhile must not change what is compared.
     struct Marked {
-        int group;
         QString path;
+        QStringList keptPaths;
     };
     QList<Marked> marked;
     qint64 markedBytes = 0;
     for (int g = 0; g < m_groups.size(); ++g) {
+        QStringList keptPaths;
+        for (int f = 0; f < m_checks.at(g).size(); ++f) {
+            if (!m_checks.at(g).at(f))
+                keptPaths.append(m_groups.at(g).files.at(f).path);
+        }
         for (int f = 0; f < m_checks.at(g).size(); ++f) {
             if (m_checks.at(g).at(f)) {
-                marked.append({g, m_groups.at(g).files.at(f).path});
+                marked.append({m_groups.at(g).files.at(f).path, keptPaths});
                 markedBytes += m_groups.at(g).files.at(f).size;
             }
         }
@@ -457,12 +464,7 @@ void DuplicatesView::onDeleteChecked()
     QStringList notExact;
     for (int i = 0; i < marked.size(); ++i) {
         const Marked &item = marked.at(i);
-        QStringList keptPaths;
-        for (int f = 0; f < m_checks.at(item.group).size(); ++f) {
-            if (!m_checks.at(item.group).at(f))
-                keptPaths.append(m_groups.at(item.group).files.at(f).path);
-        }
-        const Sameness sameness = compareWithKept(item.path, keptPaths);
+        const Sameness sameness = compareWithKept(item.path, item.keptPaths);
         if (sameness == Sameness::Differs)
             notExact.append(item.path);
         else if (sameness == Sameness::Unreadable || !m_db || m_db->moveToTrash(item.path) < 0)

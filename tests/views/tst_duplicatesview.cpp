@@ -6,10 +6,12 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -80,6 +82,7 @@ private slots:
     void lastUncheckedFileIsKept();
     void deleteWithNothingChecked();
     void deletionRun();
+    void reloadDuringDeletionRun();
     void trashUnavailable();
 };
 
@@ -374,6 +377,50 @@ void TestDuplicatesView::deletionRun()
     // A fresh visit to the page starts from the defaults again.
     view.reload();
     QCOMPARE(view.checks(1), (QList<bool>{false, true}));
+}
+
+void TestDuplicatesView::reloadDuringDeletionRun()
+{
+    // The progress dialog lets events through while files move, so the page
+    // can be reloaded mid-run (the window's refresh after live changes does
+    // that). The first move already leaves one group fewer in the catalogue.
+    CatalogueFixture cat;
+    QVERIFY(cat.isReady());
+    QStringList copies;
+    QList<FileEntry> entries;
+    for (int g = 0; g < 3; ++g) {
+        const QByteArray content = filled(400 + g, char('a' + g));
+        const QString fp = QStringLiteral("xxh3:%1:%2").arg(g).arg(content.size());
+        const QString kept = cat.writeFile(QStringLiteral("keep/%1.bin").arg(g), content);
+        copies.append(cat.writeFile(QStringLiteral("dup/%1.bin").arg(g), content));
+        entries.append(cat.entry(kept, content.size(), 200, fp));
+        entries.append(cat.entry(copies.last(), content.size(), 100, fp));
+    }
+    QVERIFY(cat.db.insertFiles(entries));
+
+    DuplicatesView view(&cat.db);
+    QCOMPARE(view.loadedGroupCount(), 3);
+    bool reloaded = false;
+    QTimer reloader;
+    QObject::connect(&reloader, &QTimer::timeout, &view, [&] {
+        const auto *progress = view.findChild<QProgressDialog *>();
+        if (!reloaded && progress && progress->value() >= 1) {
+            reloaded = true;
+            view.reload();
+        }
+    });
+    reloader.start(0);
+    MessageBoxAnswerer answerer(QMessageBox::Yes);
+    view.onDeleteChecked();
+
+    QVERIFY(reloaded);
+    QCOMPARE(answerer.seen.size(), 2);
+    QCOMPARE(answerer.seen.last().title, QStringLiteral("完成"));
+    QCOMPARE(answerer.seen.last().text, QStringLiteral("已移入回收站 3 个文件。"));
+    for (const QString &copy : std::as_const(copies))
+        QVERIFY2(!QFile::exists(copy), qPrintable(copy));
+    QCOMPARE(cat.db.listTrash().size(), 3);
+    QCOMPARE(view.loadedGroupCount(), 0);
 }
 
 void TestDuplicatesView::trashUnavailable()
