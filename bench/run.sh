@@ -3,7 +3,7 @@
 # a table, the machine-readable lines "BENCH <name> <value> <unit>" and
 # "RATIO <name> <value>", and each goal as met or missed.
 #
-#   bench/run.sh            full sizes (about 15 minutes on 8 cores)
+#   bench/run.sh            full sizes (about 11 minutes on 8 cores)
 #   bench/run.sh --quick    small data, about a minute
 #
 # Sizes can be set through the environment: SCAN_FILES, SCAN_FOLDERS,
