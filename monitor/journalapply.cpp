@@ -210,7 +210,7 @@ QString JournalApplier::resolveParentPath(VolumeState &volume, uint64_t parentRe
     return path;
 }
 
-void JournalApplier::dropCachedPaths(VolumeState &volume, const QString &folderPath)
+void JournalApplier::dropCachedPaths(VolumeState &volume, QString folderPath)
 {
     const QString below = folderPath.endsWith(QLatin1Char('/')) ? folderPath
                                                                  : folderPath + QLatin1Char('/');

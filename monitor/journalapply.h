@@ -43,8 +43,9 @@ public:
     static QString resolveParentPath(VolumeState &volume, uint64_t parentReference,
                                      const QString &parentText);
     // Forgets cached folder paths at and below a folder that was renamed,
-    // moved or deleted.
-    static void dropCachedPaths(VolumeState &volume, const QString &folderPath);
+    // moved or deleted. Takes the path by value: callers may pass an entry of
+    // the cache itself, which the erasing frees.
+    static void dropCachedPaths(VolumeState &volume, QString folderPath);
 
 private:
     void applyDeletion(VolumeState &volume, const platform::JournalRecord &record, bool isDir,

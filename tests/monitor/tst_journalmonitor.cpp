@@ -61,6 +61,7 @@ private slots:
     void renamePairInOneBuffer();
     void renameSplitAcrossBuffers();
     void renamedFolderDropsCachedPaths();
+    void deletedFolderDropsCachedPaths();
     void movedOutOfTheLocations();
     void deletions();
     void readErrors_data();
@@ -329,6 +330,55 @@ void TestJournalMonitor::renamedFolderDropsCachedPaths()
     QCOMPARE(f.count(QStringLiteral("path = 'X:/lib/dir2/y.txt' AND parent = 'X:/lib/dir2'")), 1);
     QCOMPARE(f.count(QStringLiteral("path = 'X:/lib/dir2/x.txt'")), 1);
     QCOMPARE(f.count(QStringLiteral("path LIKE 'X:/lib/dir/%'")), 0);
+}
+
+void TestJournalMonitor::deletedFolderDropsCachedPaths()
+{
+    MonitorFixture f;
+    QVERIFY(f.isValid());
+    const qint64 lib = f.addLocation(QStringLiteral("X:/lib"));
+    QVERIFY(MonitorFixture::makeFolder(QStringLiteral("X:/lib/dir/sub")));
+    QVERIFY(f.catalogue(QStringLiteral("X:/lib/dir"), QStringLiteral("20"), lib) > 0);
+    // The folder, a folder below it and siblings, each cached as a parent.
+    std::vector<std::pair<uint64_t, QString>> folders = {{0x20, QStringLiteral("X:/lib/dir")},
+                                                         {0x21, QStringLiteral("X:/lib/dir/sub")}};
+    for (int i = 0; i < 8; ++i)
+        folders.push_back({uint64_t(0x30 + i), QStringLiteral("X:/lib/s%1").arg(i)});
+    JournalBufferBuilder first(5100);
+    for (const auto &[reference, path] : folders) {
+        QVERIFY(MonitorFixture::writeFile(path + QStringLiteral("/x.txt"), "x"));
+        f.setFinalPath(reference, path);
+        first.record(reference + 0x100, reference, kCreateClose, QStringLiteral("x.txt"));
+    }
+    f.journal()->reads.push_back(buffer(first));
+    // The folder's row goes by its reference number; the cached path that
+    // names what to drop is itself one of the entries dropped.
+    f.journal()->reads.push_back(buffer(
+        JournalBufferBuilder(5200).record(0x20, MonitorFixture::kLibRef, kDeleteClose,
+                                          QStringLiteral("dir"), true),
+        [] { QDir(QStringLiteral("X:/lib/dir")).removeRecursively(); }));
+    // The references come back for other folders: the dropped ones are looked
+    // up afresh, the siblings come from the cache.
+    f.journal()->reads.push_back(buffer(
+        JournalBufferBuilder(5300)
+            .record(0x50, 0x20, kCreateClose, QStringLiteral("z.txt"))
+            .record(0x51, 0x21, kCreateClose, QStringLiteral("w.txt"))
+            .record(0x52, 0x30, kCreateClose, QStringLiteral("v.txt")),
+        [&f] {
+            MonitorFixture::writeFile(QStringLiteral("X:/lib/back/z.txt"), "z");
+            MonitorFixture::writeFile(QStringLiteral("X:/lib/back/sub/w.txt"), "w");
+            MonitorFixture::writeFile(QStringLiteral("X:/lib/s0/v.txt"), "v");
+            f.setFinalPath(0x20, QStringLiteral("X:/lib/back"));
+            f.setFinalPath(0x21, QStringLiteral("X:/lib/back/sub"));
+        }));
+    f.system().stopAfterCycles = 3;
+
+    f.run();
+
+    QCOMPARE(f.count(QStringLiteral("path = 'X:/lib/back/z.txt' AND parent = 'X:/lib/back'")), 1);
+    QCOMPARE(f.count(QStringLiteral("path = 'X:/lib/back/sub/w.txt'")), 1);
+    QCOMPARE(f.count(QStringLiteral("path = 'X:/lib/s0/v.txt'")), 1);
+    QCOMPARE(f.journal()->pathLookups, int(folders.size()) + 2);
 }
 
 void TestJournalMonitor::movedOutOfTheLocations()
