@@ -52,6 +52,21 @@ Sameness compareContents(QFile &candidate, const QString &keptPath)
     }
 }
 
+// Two catalogue paths can name one file (a folder reached through a link or
+// junction as well as directly): such a "copy" is the kept file itself, and
+// moving it would take the kept one along.
+bool isSameFile(const QString &a, const QString &b)
+{
+#ifdef Q_OS_WIN
+    constexpr Qt::CaseSensitivity sensitivity = Qt::CaseInsensitive;
+#else
+    constexpr Qt::CaseSensitivity sensitivity = Qt::CaseSensitive;
+#endif
+    const QString canonicalA = QFileInfo(a).canonicalFilePath();
+    return !canonicalA.isEmpty()
+        && canonicalA.compare(QFileInfo(b).canonicalFilePath(), sensitivity) == 0;
+}
+
 // Same when the file equals any readable kept file; Differs when it was
 // compared and matched none; Unreadable when no comparison could be made.
 Sameness compareWithKept(const QString &path, const QStringList &keptPaths)
@@ -61,6 +76,8 @@ Sameness compareWithKept(const QString &path, const QStringList &keptPaths)
         return Sameness::Unreadable;
     bool differs = false;
     for (const QString &kept : keptPaths) {
+        if (isSameFile(path, kept))
+            continue;
         const Sameness result = compareContents(candidate, kept);
         if (result == Sameness::Same)
             return Sameness::Same;

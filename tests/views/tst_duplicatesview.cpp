@@ -83,6 +83,7 @@ private slots:
     void deleteWithNothingChecked();
     void deletionRun();
     void reloadDuringDeletionRun();
+    void copyThatIsTheKeptFile();
     void trashUnavailable();
 };
 
@@ -421,6 +422,34 @@ void TestDuplicatesView::reloadDuringDeletionRun()
         QVERIFY2(!QFile::exists(copy), qPrintable(copy));
     QCOMPARE(cat.db.listTrash().size(), 3);
     QCOMPARE(view.loadedGroupCount(), 0);
+}
+
+void TestDuplicatesView::copyThatIsTheKeptFile()
+{
+    // One file catalogued under two paths (its folder also reached through a
+    // link): the marked "copy" is the kept file, and moving it would lose both.
+    CatalogueFixture cat;
+    QVERIFY(cat.isReady());
+    const QByteArray content = filled(700, 'k');
+    const QString kept = cat.writeFile("real/photo.jpg", content);
+    const QString alias = cat.filesRoot() + QStringLiteral("/alias/photo.jpg");
+    QVERIFY(QFile::link(cat.filesRoot() + QStringLiteral("/real"),
+                        cat.filesRoot() + QStringLiteral("/alias")));
+    QVERIFY(cat.db.insertFiles({cat.entry(kept, 700, 200, "xxh3:k:700"),
+                                cat.entry(alias, 700, 100, "xxh3:k:700")}));
+
+    DuplicatesView view(&cat.db);
+    QCOMPARE(view.checks(0), (QList<bool>{false, true}));
+    MessageBoxAnswerer answerer(QMessageBox::Yes);
+    view.onDeleteChecked();
+
+    QCOMPARE(answerer.seen.size(), 2);
+    QCOMPARE(answerer.seen.last().title, QStringLiteral("部分失败"));
+    QCOMPARE(answerer.seen.last().text, QStringLiteral("成功 0 个，失败 1 个：\n") + alias);
+    QVERIFY(QFile::exists(kept));
+    QCOMPARE(QFile(kept).size(), qint64(700));
+    QVERIFY(cat.db.listTrash().isEmpty());
+    QVERIFY(cat.db.fileIdByPath(alias) > 0);
 }
 
 void TestDuplicatesView::trashUnavailable()
