@@ -306,9 +306,11 @@ std::vector<Row> readLimit(const std::string &root, int threads, double &elapsed
 // The rows inserted as the store's batch write does (same statement, 1,000 to
 // a transaction) into a fresh catalogue with the full schema, on a raw
 // connection with the catalogue's pragmas plus `extraPragmas`.
-double writeLimit(const std::vector<Row> &rows, const QString &path, const QStringList &extraPragmas)
+double writeLimit(const std::vector<Row> &rows, const QString &path, const QStringList &extraPragmas,
+                  size_t perTransaction = 1000, bool fullText = true)
 {
-    QFile::remove(path);
+    for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        QFile::remove(path + suffix);
     {
         Database schema;
         if (!schema.open(path)) {
@@ -316,6 +318,8 @@ double writeLimit(const std::vector<Row> &rows, const QString &path, const QStri
             return -1;
         }
         schema.exec(QStringLiteral("INSERT INTO locations(id, path, added_at) VALUES(1, '/bench', 0)"));
+        if (!fullText)
+            schema.exec(QStringLiteral("DROP TRIGGER files_ai"));
     }
     sqlite3 *db = nullptr;
     if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
@@ -334,7 +338,7 @@ double writeLimit(const std::vector<Row> &rows, const QString &path, const QStri
                        -1, &st, nullptr);
     bool ok = st != nullptr;
     for (size_t i = 0; ok && i < rows.size(); ++i) {
-        if (i % 1000 == 0)
+        if (i % perTransaction == 0)
             sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
         const Row &r = rows[i];
         const char *name = r.path.c_str() + r.parentLength + 1;
@@ -361,7 +365,7 @@ double writeLimit(const std::vector<Row> &rows, const QString &path, const QStri
             sqlite3_bind_text(st, 11, frn.c_str(), int(frn.size()), SQLITE_TRANSIENT);
         ok = sqlite3_step(st) == SQLITE_DONE;
         sqlite3_reset(st);
-        if (i % 1000 == 999 || i + 1 == rows.size())
+        if (i % perTransaction == perTransaction - 1 || i + 1 == rows.size())
             ok = ok && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
     }
     sqlite3_finalize(st);
@@ -394,6 +398,17 @@ int limits(const QString &root, const QString &workdir)
                                      QStringLiteral("PRAGMA cache_size=-32768")});
     benchReport(QStringLiteral("scan.write_limit_scanner_settings"), tuned, QStringLiteral("ms"));
     benchReport(QStringLiteral("scan.entries"), double(rows.size()), QStringLiteral("rows"));
+
+    // What the write limit is made of: the full-text trigger, the size of a
+    // transaction. For study only; the scanner writes 1,000 rows a transaction.
+    const QStringList settings = {QStringLiteral("PRAGMA mmap_size=1073741824"),
+                                  QStringLiteral("PRAGMA cache_size=-32768")};
+    benchReport(QStringLiteral("scan.write_study_no_fulltext"),
+                writeLimit(rows, workdir + QStringLiteral("/write-study.db"), settings, 1000, false),
+                QStringLiteral("ms"));
+    benchReport(QStringLiteral("scan.write_study_10000_per_transaction"),
+                writeLimit(rows, workdir + QStringLiteral("/write-study.db"), settings, 10000, true),
+                QStringLiteral("ms"));
     return plain < 0 || tuned < 0 ? 1 : 0;
 }
 
