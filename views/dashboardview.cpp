@@ -39,6 +39,34 @@ QLabel *namedLabel(const QString &objectName, const QString &text, QWidget *pare
     return label;
 }
 
+// Headline figures and titles stand out in any theme without a style sheet.
+QLabel *emphasised(QLabel *label, qreal scale)
+{
+    QFont font = label->font();
+    font.setBold(true);
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * scale);
+    label->setFont(font);
+    return label;
+}
+
+// Bars of one card start and end at the same place whatever their value
+// texts, so that their lengths compare.
+void alignValues(QVBoxLayout *body)
+{
+    QList<QLabel *> values;
+    int width = 0;
+    for (int i = 0; i < body->count(); ++i) {
+        QWidget *row = body->itemAt(i)->widget();
+        if (auto *value = row ? row->findChild<QLabel *>(QStringLiteral("dashBarValue")) : nullptr) {
+            values.append(value);
+            width = std::max(width, value->sizeHint().width());
+        }
+    }
+    for (QLabel *value : values)
+        value->setMinimumWidth(width);
+}
+
 } // namespace
 
 DashboardView::DashboardView(QWidget *parent)
@@ -76,19 +104,21 @@ DashboardView::DashboardView(QWidget *parent)
     auto *summaries = new QHBoxLayout;
     summaries->setSpacing(12);
     QVBoxLayout *dupBody = addCard(summaries, tr("重复文件"));
-    m_dupHeadline = namedLabel(QStringLiteral("dashBigValue"), QString());
+    m_dupHeadline = emphasised(namedLabel(QStringLiteral("dashBigValue"), QString()), 1.3);
+    m_dupHeadline->setWordWrap(true);
     dupBody->addWidget(m_dupHeadline);
     m_dupText = addMuted(dupBody, QString());
 
-    QVBoxLayout *analysisBody = addCard(summaries, tr("内容分析"));
-    m_exifRow = addBarRow(analysisBody, QStringLiteral("EXIF"), 56, false);
-    m_ocrRow = addBarRow(analysisBody, QStringLiteral("OCR"), 56, false);
-    m_aiRow = addBarRow(analysisBody, tr("AI 分类"), 56, false);
-    m_noImagesText = addMuted(analysisBody,
+    m_analysisBody = addCard(summaries, tr("内容分析"));
+    m_exifRow = addBarRow(m_analysisBody, QStringLiteral("EXIF"), 56, false);
+    m_ocrRow = addBarRow(m_analysisBody, QStringLiteral("OCR"), 56, false);
+    m_aiRow = addBarRow(m_analysisBody, tr("AI 分类"), 56, false);
+    m_noImagesText = addMuted(m_analysisBody,
                               tr("索引中暂无图片（jpg/png/bmp/webp/tif/gif 等），无内容可分析。"));
 
     QVBoxLayout *tagsBody = addCard(summaries, tr("标签与整理"));
-    m_tagsHeadline = namedLabel(QStringLiteral("dashBigValue"), QString());
+    m_tagsHeadline = emphasised(namedLabel(QStringLiteral("dashBigValue"), QString()), 1.3);
+    m_tagsHeadline->setWordWrap(true);
     tagsBody->addWidget(m_tagsHeadline);
     m_tagsBar = newBar(nullptr);
     tagsBody->addWidget(m_tagsBar);
@@ -134,6 +164,7 @@ void DashboardView::reload(Database *db)
             setBar(addBarRow(m_typesBody, type.extension.isEmpty() ? tr("（无扩展名）") : type.extension, 150, true),
                    percentOf(type.bytes, largest), tr("%1 个 · %2").arg(grouped(type.count), formatSize(type.bytes)));
         }
+        alignValues(m_typesBody);
     }
 
     clearBody(m_aiBody);
@@ -145,6 +176,7 @@ void DashboardView::reload(Database *db)
         for (const LabelCount &label : labels)
             setBar(addBarRow(m_aiBody, label.label, 150, true), percentOf(label.count, most),
                    tr("%1 次").arg(grouped(label.count)));
+        alignValues(m_aiBody);
     }
 
     if (stats.duplicateGroupTotal < 1) {
@@ -161,6 +193,7 @@ void DashboardView::reload(Database *db)
     for (const auto &[row, done] : analysed)
         setBar(*row, percentOf(done, stats.imageCount),
                QStringLiteral("%1 / %2").arg(grouped(done), grouped(stats.imageCount)));
+    alignValues(m_analysisBody);
     m_noImagesText->setVisible(stats.imageCount < 1);
 
     m_tagsHeadline->setText(
@@ -187,10 +220,11 @@ QLabel *DashboardView::addTile(QBoxLayout *row, const QString &caption)
 {
     auto *tile = new QFrame;
     tile->setObjectName(QStringLiteral("dashTile"));
+    tile->setFrameShape(QFrame::StyledPanel);
     auto *layout = new QVBoxLayout(tile);
     layout->setContentsMargins(14, 10, 14, 10);
     layout->setSpacing(2);
-    QLabel *value = namedLabel(QStringLiteral("dashTileValue"), QStringLiteral("0"), tile);
+    QLabel *value = emphasised(namedLabel(QStringLiteral("dashTileValue"), QStringLiteral("0"), tile), 1.8);
     layout->addWidget(value);
     layout->addWidget(namedLabel(QStringLiteral("dashTileCaption"), caption, tile));
     row->addWidget(tile, 1);
@@ -201,10 +235,11 @@ QVBoxLayout *DashboardView::addCard(QBoxLayout *row, const QString &title)
 {
     auto *card = new QFrame;
     card->setObjectName(QStringLiteral("dashCard"));
+    card->setFrameShape(QFrame::StyledPanel);
     auto *layout = new QVBoxLayout(card);
     layout->setContentsMargins(14, 12, 14, 12);
     layout->setSpacing(8);
-    layout->addWidget(namedLabel(QStringLiteral("dashCardTitle"), title, card));
+    layout->addWidget(emphasised(namedLabel(QStringLiteral("dashCardTitle"), title, card), 1.0));
     auto *body = new QVBoxLayout;
     body->setSpacing(6);
     layout->addLayout(body);

@@ -52,6 +52,7 @@ private:
     QVBoxLayout *m_aiBody = nullptr;
     QLabel *m_dupHeadline = nullptr;
     QLabel *m_dupText = nullptr;
+    QVBoxLayout *m_analysisBody = nullptr;
     BarRow m_exifRow;
     BarRow m_ocrRow;
     BarRow m_aiRow;

@@ -61,12 +61,17 @@ PlanView::PlanView(QWidget *parent)
     top->setSpacing(10);
     auto *title = new QLabel(tr("方案维度"), this);
     title->setObjectName(QStringLiteral("dashCardTitle"));
+    QFont titleFont = title->font();
+    titleFont.setBold(true);
+    title->setFont(titleFont);
     m_dimension = new QComboBox(this);
     m_dimension->setObjectName(QStringLiteral("planDimension"));
     m_dimension->addItems({tr("按类型归档"), tr("按标签归档"), tr("按 AI 分类归档"), tr("按修改年份归档")});
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("dashMuted"));
     m_status->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Wrapped rather than cut off at its left end when the page is narrow.
+    m_status->setWordWrap(true);
     top->addWidget(title);
     top->addWidget(m_dimension);
     top->addWidget(m_status, 1);
@@ -91,6 +96,9 @@ PlanView::PlanView(QWidget *parent)
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setWordWrap(false);
     m_table->verticalHeader()->setVisible(false);
+    m_table->verticalHeader()->setDefaultSectionSize(26);
+    m_table->horizontalHeader()->resizeSection(FileTableModel::NumberColumn, 40);
+    m_table->horizontalHeader()->resizeSection(FileTableModel::NameColumn, 220);
     // The model sorts its in-memory rows; by name until the user clicks.
     m_table->horizontalHeader()->setSortIndicator(FileTableModel::NameColumn, Qt::AscendingOrder);
     m_table->setSortingEnabled(true);
