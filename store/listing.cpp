@@ -76,9 +76,17 @@ QList<FileRow> Database::tagFiles(qint64 tagId, int limit, int offset, const QSt
     return readFileRows(st);
 }
 
+// The page keeps the EXISTS form so that it walks the sort order's index and
+// stops after one page. A count has to visit every match anyway: testing each
+// file against the tag's assignments took 1.4 s on a million files, while
+// collecting the assigned ids once and looking those files up takes 0.2 s.
+// Each file still counts once, however many tags of the subtree it carries.
 qint64 Database::tagFileCount(qint64 tagId)
 {
-    Statement st(m_db, QStringLiteral("SELECT COUNT(*) ") + kTagCondition);
+    Statement st(m_db, QStringLiteral(
+        "SELECT COUNT(*) FROM files f WHERE f.is_dir = 0 AND f.id IN (SELECT ft.file_id FROM file_tags ft "
+        "WHERE ft.tag_id IN (  WITH RECURSIVE sub(id) AS (    SELECT id FROM tags WHERE id = ?1     UNION ALL "
+        "    SELECT t.id FROM tags t JOIN sub s ON t.parent_id = s.id  ) SELECT id FROM sub))"));
     st.bindInt64(1, tagId);
     return countOf(st);
 }
