@@ -69,7 +69,7 @@ void MetadataWorker::run(const QString &dbPath, const QString &modelsDir)
     for (qsizetype start = 0; start < pending.size() && !stopRequested; start += kChunkSize) {
         const qsizetype end = std::min(start + kChunkSize, pending.size());
         // A failed BEGIN leaves each update to commit on its own.
-        db.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        const bool inTransaction = db.exec(QStringLiteral("BEGIN IMMEDIATE"));
         for (qsizetype k = start; k < end; ++k) {
             const FileRef &file = pending.at(k);
             ExifInfo exif;
@@ -100,7 +100,10 @@ void MetadataWorker::run(const QString &dbPath, const QString &modelsDir)
             if (processed % kProgressEvery == 0)
                 emit progress(processed, total, file.path);
         }
-        db.exec(QStringLiteral("COMMIT"));
+        // A COMMIT that fails would leave the transaction open, swallowing every
+        // later chunk into it until the connection closes and drops them all.
+        if (inTransaction && !db.exec(QStringLiteral("COMMIT")))
+            db.exec(QStringLiteral("ROLLBACK"));
         emit progress(processed, total, pending.at(end - 1).path);
     }
 
