@@ -438,8 +438,12 @@ void Norvale::onMonitorFailed(const QString &message)
 
 void Norvale::applyRulesInBackground()
 {
-    if (rulesRunning || !db.isOpen())
+    if (!db.isOpen())
         return;
+    if (rulesRunning) {
+        rulesRunAgain = true;
+        return;
+    }
     rulesRunning = true;
     rulesWatcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), runRules, dbPath));
 }
@@ -448,6 +452,10 @@ void Norvale::onRulesFinished()
 {
     rulesRunning = false;
     const RuleStats stats = rulesWatcher.future().result();
+    if (rulesRunAgain) {
+        rulesRunAgain = false;
+        applyRulesInBackground();
+    }
     refreshNav();
     refreshView();
     if (stats.tagsAssigned > 0)

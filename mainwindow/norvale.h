@@ -230,6 +230,9 @@ private:
     QPointer<UsnMonitor> monitor;
     bool monitorRunning = false;
     bool rulesRunning = false;
+    // A run asked for while one is under way; it starts when that one ends,
+    // so files that arrived meanwhile are not left untagged.
+    bool rulesRunAgain = false;
     QFutureWatcher<RuleStats> rulesWatcher;
     QTimer refreshTimer;
     QTimer rulesTimer;

@@ -18,6 +18,7 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QFileInfo>
 #include <QTest>
 #include <QThread>
 #include <QThreadPool>
@@ -221,6 +222,7 @@ private slots:
     void closingWhileJobsRun();
     void addLocationDuringAScanAsksToStop();
     void monitorReportsAreDebounced();
+    void ruleRunAskedForDuringARunFollowsIt();
     void reconciliationRescansAKnownLocationOnly();
     void failedJobEndsItsThread_data();
     void failedJobEndsItsThread();
@@ -491,6 +493,43 @@ void TestJobs::monitorReportsAreDebounced()
     QTRY_COMPARE_WITH_TIMEOUT(log.count(QStringLiteral("[perf] applyRules worker")), 1, 15000);
     QTRY_VERIFY_WITH_TIMEOUT(status.seen(QStringLiteral("内容分析完成：")), kJobTimeoutMs);
     QVERIFY(!status.seen(QStringLiteral("内容分析已开始")));
+}
+
+// A rule run asked for while one is still under way (a scan ending during a
+// run the monitor started) must not be dropped: the files written after the
+// first run read the catalogue would stay untagged until some later run.
+void TestJobs::ruleRunAskedForDuringARunFollowsIt()
+{
+    WindowFixture fixture;
+    QVERIFY(fixture.buildEmpty().isEmpty());
+    setMeta(fixture.dbPath(), {{"auto_analyze", "0"}, {"monitor_enabled", "0"}});
+    Norvale &window = fixture.start();
+    NorvaleTestAccess access(window);
+    QThreadPool::globalInstance()->waitForDone();
+    QTRY_VERIFY(access.ruleRunDone());
+    QCoreApplication::processEvents();
+
+    access.applyRulesInBackground();
+    // The run has read and written the catalogue, but the window has not yet
+    // heard that it ended: a file arrives in between and asks for a run.
+    QThreadPool::globalInstance()->waitForDone();
+    QVERIFY(access.ruleRunDone());
+    Database &db = access.db();
+    const QString folder = QFileInfo(fixture.dbPath()).absolutePath();
+    const qint64 location = db.addLocation(folder + QStringLiteral("/late"));
+    FileEntry late;
+    late.locationId = location;
+    late.path = folder + QStringLiteral("/late/arrived.pdf");
+    late.parent = folder + QStringLiteral("/late");
+    late.name = QStringLiteral("arrived.pdf");
+    late.extension = QStringLiteral("pdf");
+    late.size = 10;
+    QVERIFY(db.upsertFile(late));
+    const qint64 id = db.fileIdByPath(late.path);
+    QVERIFY(id > 0);
+    access.applyRulesInBackground();
+
+    QTRY_VERIFY_WITH_TIMEOUT(!db.tagNamesOfFile(id).isEmpty(), kJobTimeoutMs);
 }
 
 void TestJobs::reconciliationRescansAKnownLocationOnly()

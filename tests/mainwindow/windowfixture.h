@@ -35,6 +35,8 @@ public:
     QLineEdit *searchEdit() const { return w.searchEdit; }
     bool searchPending() const { return w.searchTimer.isActive(); }
     void invalidateCounts() { w.countsValid = false; }
+    void applyRulesInBackground() { w.applyRulesInBackground(); }
+    bool ruleRunDone() const { return w.rulesWatcher.future().isFinished(); }
 
 private:
     Norvale &w;
