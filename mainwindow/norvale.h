@@ -130,6 +130,7 @@ private:
     void reloadToolBarIcons();
 
     // View switching (viewswitching.cpp).
+    void runNavAction(int action);
     void openView(int kind, qint64 locationId, qint64 tagId, qint64 collectionId,
                   qint64 folderId, qint64 fileTypeId);
     void resetSearchSilently();

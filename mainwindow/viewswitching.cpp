@@ -36,39 +36,52 @@ QString Norvale::orderByClause(int column, Qt::SortOrder order)
     return clause + (order == Qt::DescendingOrder ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
 }
 
-void Norvale::onNavCurrentChanged(QTreeWidgetItem *current, QTreeWidgetItem *)
+void Norvale::onNavCurrentChanged(QTreeWidgetItem *current, QTreeWidgetItem *previous)
 {
+    const QVariant kind = current ? current->data(0, KindRole) : QVariant();
+    auto *tree = qobject_cast<QTreeWidget *>(sender());
+    const int value = kind.toInt();
+    if (kind.isValid() && value < 0 && value != NavVirtualFileSystemRoot) {
+        // An action entry opens a dialog and leaves the view as it was; the
+        // selection goes back too, so that the entry can be chosen again after
+        // its dialog was cancelled.
+        if (tree) {
+            const QSignalBlocker blocker(tree);
+            tree->setCurrentItem(previous);
+        }
+        runNavAction(value);
+        return;
+    }
+
     // One current entry across both trees.
-    QTreeWidget *other = sender() == navTree ? vfsNavTree : navTree;
+    QTreeWidget *other = tree == navTree ? vfsNavTree : navTree;
     if (other && other->currentItem()) {
         const QSignalBlocker blocker(other);
         other->setCurrentItem(nullptr);
     }
 
-    const QVariant kind = current ? current->data(0, KindRole) : QVariant();
     if (!kind.isValid())
         return;
-    switch (kind.toInt()) {
-    case NavConfigureFileTypes:
-    case NavNewVirtualFolder:
-    case NavNewCollection:
-    case NavNewTag:
-        // The file type dialog and the new-folder, new-collection and new-tag
-        // dialogs start here once they exist; the current view stays as it is.
-        return;
-    case NavAddLocation:
-        onAddLocation();
-        return;
-    case NavVirtualFileSystemRoot:
+    if (value == NavVirtualFileSystemRoot) {
         curView = ViewVfsOverview;
         refreshView();
         return;
+    }
+    openView(value, current->data(0, LocationIdRole).toLongLong(), current->data(0, TagIdRole).toLongLong(),
+             current->data(0, CollectionIdRole).toLongLong(), current->data(0, FolderIdRole).toLongLong(),
+             current->data(0, FileTypeIdRole).toLongLong());
+}
+
+void Norvale::runNavAction(int action)
+{
+    switch (action) {
+    case NavAddLocation:
+        onAddLocation();
+        return;
     default:
-        openView(kind.toInt(), current->data(0, LocationIdRole).toLongLong(),
-                 current->data(0, TagIdRole).toLongLong(),
-                 current->data(0, CollectionIdRole).toLongLong(),
-                 current->data(0, FolderIdRole).toLongLong(),
-                 current->data(0, FileTypeIdRole).toLongLong());
+        // The file type dialog and the new-folder, new-collection and new-tag
+        // dialogs start here once they exist.
+        return;
     }
 }
 

@@ -214,9 +214,24 @@ void TestViewSwitching::actionEntryKeepsTheView()
     QCOMPARE(f->build(), QString());
     NorvaleTestAccess w(f->start());
     select(w.navTree(), findNavEntry(w.navTree(), ViewTag, TagIdRole, f->ids.beach));
+    QTreeWidgetItem *beach = findNavEntry(w.navTree(), ViewTag, TagIdRole, f->ids.beach);
     select(w.navTree(), findNavEntry(w.navTree(), NavNewTag));
     QCOMPARE(w.curView(), int(ViewTag));
     QCOMPARE(w.model()->rowCount(), 10);
+    QCOMPARE(w.navTree()->currentItem(), beach);
+
+    // A cancelled folder chooser leaves the entry free to be chosen again.
+    int asked = 0;
+    f->window->setFolderChooser([&asked](QWidget *) {
+        ++asked;
+        return QString();
+    });
+    QTreeWidgetItem *addLocation = findNavEntry(w.navTree(), NavAddLocation);
+    select(w.navTree(), addLocation);
+    select(w.navTree(), addLocation);
+    QCOMPARE(asked, 2);
+    QCOMPARE(w.navTree()->currentItem(), beach);
+    QCOMPARE(w.curView(), int(ViewTag));
 }
 
 void TestViewSwitching::searchRunsOnceAfterTheLastKeystroke()
