@@ -11,6 +11,9 @@ namespace {
 
 // Version 1 of the catalogue. Every statement is idempotent so that the script
 // also runs against an existing catalogue before it is migrated.
+// idx_files_dir_ext came later and needs no migration step for that reason:
+// the extension counts of the navigation, extension rules and "ext:" searches
+// would otherwise read the whole table.
 const char *const kBaseSchema = R"SQL(
 CREATE TABLE IF NOT EXISTS meta (
     key TEXT PRIMARY KEY,
@@ -48,6 +51,7 @@ CREATE INDEX IF NOT EXISTS idx_files_dir_size ON files(is_dir, size);
 CREATE INDEX IF NOT EXISTS idx_files_dir_path ON files(is_dir, path COLLATE NOCASE);
 CREATE INDEX IF NOT EXISTS idx_files_loc_mtime ON files(location_id, mtime);
 CREATE INDEX IF NOT EXISTS idx_files_dup_scan ON files(fingerprint) WHERE fingerprint IS NOT NULL AND fingerprint != '' AND is_dir = 0;
+CREATE INDEX IF NOT EXISTS idx_files_dir_ext ON files(is_dir, extension);
 CREATE VIRTUAL TABLE IF NOT EXISTS file_fts USING fts5(name, path, ocr_text, content='files', content_rowid='id');
 CREATE TRIGGER IF NOT EXISTS files_ai AFTER INSERT ON files BEGIN
     INSERT INTO file_fts(rowid, name, path, ocr_text) VALUES (new.id, new.name, new.path, new.ocr_text);

@@ -108,6 +108,10 @@ void TestQueryPlans::indexDriven_data()
     QTest::newRow("recent files") << Operation([](Database &db) { db.recentFiles(); }) << pageStart
                                   << QStringList("SEARCH f USING INDEX idx_files_dir_mtime (is_dir=?)") << QString();
 
+    QTest::newRow("extension counts")
+        << Operation([](Database &db) { db.extensionCounts(); }) << QStringLiteral("SELECT extension")
+        << QStringList("SEARCH files USING COVERING INDEX idx_files_dir_ext (is_dir=?)") << QString();
+
     QTest::newRow("duplicate group count")
         << Operation([](Database &db) { db.duplicateGroupCount(); }) << QStringLiteral("SELECT COUNT(*)")
         << QStringList("SEARCH files USING INDEX idx_files_dup_scan (fingerprint>?)") << QString();
