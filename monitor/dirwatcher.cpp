@@ -12,6 +12,14 @@
 
 using namespace platform;
 
+namespace {
+
+// Entries kept before they are written, so that a long burst does not hold
+// all of its entries in memory.
+constexpr qsizetype kMaxPendingRows = 4096;
+
+} // namespace
+
 DirectoryWatcher::DirectoryWatcher(UsnMonitor &monitor, Database &db, MonitorSystem &system,
                                    const QString &catalogueFile, QStringList &startedVolumes)
     : m_monitor(monitor), m_db(db), m_system(system), m_catalogueFile(catalogueFile),
@@ -95,6 +103,7 @@ bool DirectoryWatcher::process()
             QString oldName;
             for (const DirChange &change : changes)
                 applyChange(watch, change, oldName, counters);
+            writePending(counters);
             requestRead(watch, counters);
         } else if (result == DirectoryWatch::Fetch::Overflow) {
             overflow = true;
@@ -145,6 +154,8 @@ void DirectoryWatcher::applyChange(const DirWatch &watch, const DirChange &chang
     const qsizetype slash = relative.lastIndexOf(QLatin1Char('/'));
     const QString parent = slash < 0 ? watch.path : joinChildPath(watch.path, relative.left(slash));
     const QString name = relative.mid(slash + 1);
+    if (change.action != DirAction::Added && change.action != DirAction::Modified)
+        writePending(counters);
     switch (change.action) {
     case DirAction::Added:
     case DirAction::Modified:
@@ -192,9 +203,24 @@ void DirectoryWatcher::applyAdded(const QString &full, qint64 locationId, const 
     FileEntry entry;
     if (!buildEntry(full, locationId, parent, name, entry))
         return;
-    const bool present = m_db.fileIdByPath(full) > 0;
-    if (m_db.upsertFile(entry))
-        ++(present ? counters.modified : counters.created);
+    const bool present = m_pending.paths.contains(full) || m_db.fileIdByPath(full) > 0;
+    m_pending.entries.append(entry);
+    m_pending.present.append(present);
+    m_pending.paths.insert(full);
+    if (m_pending.entries.size() >= kMaxPendingRows)
+        writePending(counters);
+}
+
+void DirectoryWatcher::writePending(Counters &counters)
+{
+    if (m_pending.entries.isEmpty())
+        return;
+    const QList<bool> written = m_db.upsertFileRows(m_pending.entries);
+    for (qsizetype i = 0; i < written.size(); ++i) {
+        if (written.at(i))
+            ++(m_pending.present.at(i) ? counters.modified : counters.created);
+    }
+    m_pending = {};
 }
 
 void DirectoryWatcher::applyRenamed(const QString &oldPath, const QString &newPath,

@@ -57,7 +57,18 @@ private:
         qint64 deleted = 0;
     };
 
+    // Added or modified entries not written yet. They are written together,
+    // before any other change touches the catalogue, so the order of the
+    // changes holds.
+    struct PendingRows {
+        QList<FileEntry> entries;
+        // Per entry: its path already had a row, or an earlier entry.
+        QList<bool> present;
+        QSet<QString> paths;
+    };
+
     void requestRead(DirWatch &watch, Counters &counters);
+    void writePending(Counters &counters);
     void applyChange(const DirWatch &watch, const platform::DirChange &change, QString &oldName,
                      Counters &counters);
     void applyAdded(const QString &full, qint64 locationId, const QString &parent,
@@ -74,4 +85,5 @@ private:
     const QString m_catalogueFile;
     QStringList &m_startedVolumes;
     std::vector<DirWatch> m_watches;
+    PendingRows m_pending;
 };

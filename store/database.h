@@ -345,6 +345,11 @@ public:
     // the old content cleared. Two statements: the caller's transaction keeps
     // them together.
     bool updateChangedFile(qint64 id, const FileEntry &entry);
+    // Writes the entries in order as upsertFile does, inside the caller's
+    // transaction, many rows to a statement: a statement of its own per row
+    // would copy every index page it touches into the statement journal.
+    // Per entry, whether its row was written.
+    QList<bool> upsertFileRows(const QList<FileEntry> &entries);
 
 private:
     // Private helpers may be added here by the units that need them.

@@ -2,6 +2,53 @@
 
 #include "store/statement.h"
 
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// Eleven parameters a row; far below SQLite's limit on parameters.
+constexpr qsizetype kRowsPerStatement = 256;
+constexpr int kColumnsPerRow = 11;
+
+QString upsertRowsSql(qsizetype rows)
+{
+    QString sql = QStringLiteral(
+        "INSERT INTO files(location_id, path, parent, name, extension, is_dir, size, mtime, ctime, "
+        "fingerprint, frn) VALUES ");
+    for (qsizetype row = 0; row < rows; ++row)
+        sql += row == 0 ? QStringLiteral("(?,?,?,?,?,?,?,?,?,?,?)") : QStringLiteral(",(?,?,?,?,?,?,?,?,?,?,?)");
+    // Kept in step with upsertFile: the analysis results survive only an
+    // unchanged size and modification time.
+    sql += QStringLiteral(
+        " ON CONFLICT(path) DO UPDATE SET location_id=excluded.location_id, parent=excluded.parent, "
+        "name=excluded.name, extension=excluded.extension, is_dir=excluded.is_dir, size=excluded.size, "
+        "mtime=excluded.mtime, ctime=excluded.ctime, fingerprint=excluded.fingerprint, frn=excluded.frn, "
+        "exif_json=CASE WHEN files.size=excluded.size AND files.mtime=excluded.mtime THEN files.exif_json ELSE "
+        "NULL END, ocr_text=CASE WHEN files.size=excluded.size AND files.mtime=excluded.mtime THEN "
+        "files.ocr_text ELSE NULL END, ai_tags=CASE WHEN files.size=excluded.size AND "
+        "files.mtime=excluded.mtime THEN files.ai_tags ELSE NULL END");
+    return sql;
+}
+
+void bindRow(Statement &st, qsizetype row, const FileEntry &entry)
+{
+    const int base = int(row) * kColumnsPerRow;
+    st.bindInt64(base + 1, entry.locationId);
+    st.bindText(base + 2, entry.path);
+    st.bindText(base + 3, entry.parent);
+    st.bindText(base + 4, entry.name);
+    st.bindText(base + 5, entry.extension);
+    st.bindInt64(base + 6, entry.isDir ? 1 : 0);
+    st.bindInt64(base + 7, entry.size);
+    st.bindInt64(base + 8, entry.mtime);
+    st.bindInt64(base + 9, entry.ctime);
+    st.bindTextOrNull(base + 10, entry.fingerprint);
+    st.bindTextOrNull(base + 11, entry.frn);
+}
+
+} // namespace
+
 bool Database::updateChangedFile(qint64 id, const FileEntry &entry)
 {
     if (!updateFile(id, entry))
@@ -14,4 +61,40 @@ bool Database::updateChangedFile(qint64 id, const FileEntry &entry)
         return true;
     recordError();
     return false;
+}
+
+QList<bool> Database::upsertFileRows(const QList<FileEntry> &entries)
+{
+    QList<bool> written(entries.size(), false);
+    if (!m_db)
+        return written;
+    std::unique_ptr<Statement> fullStatement;
+    for (qsizetype start = 0; start < entries.size(); start += kRowsPerStatement) {
+        const qsizetype rows = std::min(kRowsPerStatement, entries.size() - start);
+        const auto chunk = entries.cbegin() + start;
+        const bool pathless = std::any_of(chunk, chunk + rows,
+                                          [](const FileEntry &entry) { return entry.path.isEmpty(); });
+        bool done = false;
+        if (!pathless) {
+            std::unique_ptr<Statement> partial;
+            if (rows == kRowsPerStatement && !fullStatement)
+                fullStatement = std::make_unique<Statement>(m_db, upsertRowsSql(rows));
+            else if (rows < kRowsPerStatement)
+                partial = std::make_unique<Statement>(m_db, upsertRowsSql(rows));
+            Statement &st = partial ? *partial : *fullStatement;
+            for (qsizetype row = 0; row < rows; ++row)
+                bindRow(st, row, entries.at(start + row));
+            done = st.exec();
+            st.reset();
+        }
+        if (done) {
+            std::fill(written.begin() + start, written.begin() + start + rows, true);
+            continue;
+        }
+        // The statement is undone as a whole; row by row, only the rows that
+        // are refused stay out.
+        for (qsizetype i = start; i < start + rows; ++i)
+            written[i] = upsertFile(entries.at(i));
+    }
+    return written;
 }

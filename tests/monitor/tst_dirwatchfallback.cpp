@@ -31,6 +31,8 @@ class TestDirWatchFallback : public QObject
 private slots:
     void appliesRecords();
     void renameOverCataloguedFile();
+    void addedFilesWrittenBeforeLaterChanges();
+    void rowsWrittenTogetherAsOneByOne();
     void overflowReconcilesEveryWatch();
     void failedReadDropsTheLocationOnce();
     void unopenableFolderReportedEachCycle();
@@ -116,6 +118,86 @@ void TestDirWatchFallback::renameOverCataloguedFile()
     QCOMPARE(f.db().fileIdByPath(QStringLiteral("X:/lib/report.txt")), report);
     QCOMPARE(f.count(QStringLiteral("id = %1 AND size = 8 AND ocr_text IS NULL").arg(report)), 1);
     QCOMPARE(f.count(QStringLiteral("id = %1").arg(temporary)), 0);
+}
+
+void TestDirWatchFallback::addedFilesWrittenBeforeLaterChanges()
+{
+    MonitorFixture f;
+    QVERIFY(f.isValid());
+    f.journal()->opens = false;
+    f.addLocation(QStringLiteral("X:/lib"));
+    // Stale records: every file is still on disk when they are applied.
+    for (const char *name : {"X:/lib/a.txt", "X:/lib/c.txt", "X:/lib/d.txt"})
+        QVERIFY(MonitorFixture::writeFile(QString::fromLatin1(name), "x"));
+    f.system().watch(QStringLiteral("X:/lib"))->results.push_back(
+        {DirectoryWatch::Fetch::Records,
+         Records{change(DirAction::Added, QStringLiteral("a.txt")),
+                 change(DirAction::Removed, QStringLiteral("a.txt")),
+                 change(DirAction::Added, QStringLiteral("c.txt")),
+                 change(DirAction::RenamedOldName, QStringLiteral("c.txt")),
+                 change(DirAction::RenamedNewName, QStringLiteral("d.txt"))}});
+    f.system().stopAfterCycles = 2;
+    QSignalSpy summary(&f.monitor(), &UsnMonitor::eventSummary);
+
+    f.run();
+
+    // Added rows are written together, but before the removal and the rename
+    // that follow them: a.txt goes again and c.txt's row becomes d.txt's.
+    QCOMPARE(summary.count(), 1);
+    QCOMPARE(summary.at(0), (QList<QVariant>{2LL, 0LL, 1LL, 1LL}));
+    QCOMPARE(f.count(QStringLiteral("path IN ('X:/lib/a.txt', 'X:/lib/c.txt')")), 0);
+    QCOMPARE(f.count(QStringLiteral("path = 'X:/lib/d.txt' AND name = 'd.txt'")), 1);
+}
+
+void TestDirWatchFallback::rowsWrittenTogetherAsOneByOne()
+{
+    MonitorFixture f;
+    QVERIFY(f.isValid());
+    Database &db = f.db();
+    const qint64 lib = f.addLocation(QStringLiteral("X:/lib"));
+    auto entry = [lib](int i, qint64 size) {
+        FileEntry e;
+        e.locationId = lib;
+        e.path = QStringLiteral("X:/lib/f%1.dat").arg(i);
+        e.parent = QStringLiteral("X:/lib");
+        e.name = QStringLiteral("f%1.dat").arg(i);
+        e.extension = QStringLiteral("dat");
+        e.size = size;
+        e.mtime = 1000;
+        e.ctime = 1000;
+        e.fingerprint = QStringLiteral("xxh3:%1:%2").arg(size).arg(i);
+        return e;
+    };
+    QVERIFY(db.upsertFile(entry(1, 10)));
+    QVERIFY(db.upsertFile(entry(2, 20)));
+    const qint64 kept = db.fileIdByPath(QStringLiteral("X:/lib/f1.dat"));
+    const qint64 changed = db.fileIdByPath(QStringLiteral("X:/lib/f2.dat"));
+    QVERIFY(db.setOcrText(kept, QStringLiteral("kept words")));
+    QVERIFY(db.setOcrText(changed, QStringLiteral("old words")));
+
+    // More rows than one statement holds; one of them names no location and
+    // is refused, which must not take the rows of its statement with it.
+    QList<FileEntry> entries;
+    for (int i = 0; i < 600; ++i)
+        entries.append(entry(i, i == 1 ? 10 : 100 + i));
+    entries[7].locationId = lib + 100;
+    entries.append(entry(3, 999)); // a second write of one path in the same call
+
+    QVERIFY(db.exec(QStringLiteral("BEGIN IMMEDIATE")));
+    const QList<bool> written = db.upsertFileRows(entries);
+    QVERIFY(db.exec(QStringLiteral("COMMIT")));
+
+    QCOMPARE(written.size(), entries.size());
+    QCOMPARE(written.count(false), 1);
+    QVERIFY(!written.at(7));
+    QCOMPARE(f.count(QStringLiteral("1")), 599);
+    QCOMPARE(f.count(QStringLiteral("path = 'X:/lib/f7.dat'")), 0);
+    QCOMPARE(f.count(QStringLiteral("path = 'X:/lib/f3.dat' AND size = 999")), 1);
+    // Existing rows keep their ids; analysis results survive only unchanged
+    // size and modification time.
+    QCOMPARE(f.count(QStringLiteral("id = %1 AND ocr_text = 'kept words'").arg(kept)), 1);
+    QCOMPARE(f.count(QStringLiteral("id = %1 AND size = 102 AND ocr_text IS NULL").arg(changed)), 1);
+    QCOMPARE(db.queryInt64(QStringLiteral("SELECT COUNT(*) FROM file_fts WHERE file_fts MATCH 'f599'")), 1);
 }
 
 void TestDirWatchFallback::overflowReconcilesEveryWatch()
