@@ -9,12 +9,10 @@
 
 namespace {
 
-// Version 1 of the catalogue. Every statement is idempotent so that the script
-// also runs against an existing catalogue before it is migrated.
-// idx_files_dir_ext came later and needs no migration step for that reason:
-// the extension counts of the navigation, extension rules and "ext:" searches
-// would otherwise read the whole table.
-const char *const kBaseSchema = R"SQL(
+// Version 1 of the catalogue, put together by baseSchemaScript(). Every
+// statement is idempotent so that the script also runs against an existing
+// catalogue before it is migrated.
+const char *const kBaseTables = R"SQL(
 CREATE TABLE IF NOT EXISTS meta (
     key TEXT PRIMARY KEY,
     value TEXT NOT NULL
@@ -40,29 +38,71 @@ CREATE TABLE IF NOT EXISTS files (
     ocr_text TEXT,
     ai_tags TEXT
 );
-CREATE INDEX IF NOT EXISTS idx_files_location ON files(location_id);
-CREATE INDEX IF NOT EXISTS idx_files_parent ON files(parent);
-CREATE INDEX IF NOT EXISTS idx_files_fingerprint ON files(fingerprint) WHERE fingerprint IS NOT NULL;
-CREATE INDEX IF NOT EXISTS idx_files_size ON files(size);
-CREATE INDEX IF NOT EXISTS idx_files_mtime ON files(mtime);
-CREATE INDEX IF NOT EXISTS idx_files_dir_mtime ON files(is_dir, mtime);
-CREATE INDEX IF NOT EXISTS idx_files_dir_name ON files(is_dir, name COLLATE NOCASE);
-CREATE INDEX IF NOT EXISTS idx_files_dir_size ON files(is_dir, size);
-CREATE INDEX IF NOT EXISTS idx_files_dir_path ON files(is_dir, path COLLATE NOCASE);
-CREATE INDEX IF NOT EXISTS idx_files_loc_mtime ON files(location_id, mtime);
-CREATE INDEX IF NOT EXISTS idx_files_dup_scan ON files(fingerprint) WHERE fingerprint IS NOT NULL AND fingerprint != '' AND is_dir = 0;
-CREATE INDEX IF NOT EXISTS idx_files_dir_ext ON files(is_dir, extension);
 CREATE VIRTUAL TABLE IF NOT EXISTS file_fts USING fts5(name, path, ocr_text, content='files', content_rowid='id');
-CREATE TRIGGER IF NOT EXISTS files_ai AFTER INSERT ON files BEGIN
-    INSERT INTO file_fts(rowid, name, path, ocr_text) VALUES (new.id, new.name, new.path, new.ocr_text);
-END;
-CREATE TRIGGER IF NOT EXISTS files_ad AFTER DELETE ON files BEGIN
-    INSERT INTO file_fts(file_fts, rowid, name, path, ocr_text) VALUES('delete', old.id, old.name, old.path, old.ocr_text);
-END;
-CREATE TRIGGER IF NOT EXISTS files_au AFTER UPDATE ON files BEGIN
-    INSERT INTO file_fts(file_fts, rowid, name, path, ocr_text) VALUES('delete', old.id, old.name, old.path, old.ocr_text);
-    INSERT INTO file_fts(rowid, name, path, ocr_text) VALUES (new.id, new.name, new.path, new.ocr_text);
-END;
+)SQL";
+
+// The secondary indexes of `files`: everything but the UNIQUE path index. A
+// bulk load drops them and builds them again from these same definitions.
+// idx_files_dir_ext came later and needs no migration step, the script being
+// idempotent: the extension counts of the navigation, extension rules and
+// "ext:" searches would otherwise read the whole table.
+struct IndexDef {
+    const char *name;
+    const char *definition;
+};
+const IndexDef kFilesIndexes[] = {
+    {"idx_files_location", "ON files(location_id)"},
+    {"idx_files_parent", "ON files(parent)"},
+    {"idx_files_fingerprint", "ON files(fingerprint) WHERE fingerprint IS NOT NULL"},
+    {"idx_files_size", "ON files(size)"},
+    {"idx_files_mtime", "ON files(mtime)"},
+    {"idx_files_dir_mtime", "ON files(is_dir, mtime)"},
+    {"idx_files_dir_name", "ON files(is_dir, name COLLATE NOCASE)"},
+    {"idx_files_dir_size", "ON files(is_dir, size)"},
+    {"idx_files_dir_path", "ON files(is_dir, path COLLATE NOCASE)"},
+    {"idx_files_loc_mtime", "ON files(location_id, mtime)"},
+    {"idx_files_dup_scan", "ON files(fingerprint) WHERE fingerprint IS NOT NULL AND fingerprint != '' AND is_dir = 0"},
+    {"idx_files_dir_ext", "ON files(is_dir, extension)"},
+};
+// Not in the base script: it needs the frn column of version 3.
+const IndexDef kFrnIndex = {"idx_files_frn", "ON files(frn) WHERE frn IS NOT NULL"};
+
+// Set in `meta` while a bulk load has the indexes above and the triggers below
+// dropped.
+constexpr char kBulkLoadKey[] = "bulk_load";
+
+// The triggers that keep file_fts in step with `files`.
+struct TriggerDef {
+    const char *name;
+    const char *definition;
+};
+const TriggerDef kFtsTriggers[] = {
+    {"files_ai", "AFTER INSERT ON files BEGIN\n"
+                 "    INSERT INTO file_fts(rowid, name, path, ocr_text) VALUES (new.id, new.name, new.path, new.ocr_text);\n"
+                 "END"},
+    {"files_ad", "AFTER DELETE ON files BEGIN\n"
+                 "    INSERT INTO file_fts(file_fts, rowid, name, path, ocr_text) VALUES('delete', old.id, old.name, old.path, old.ocr_text);\n"
+                 "END"},
+    {"files_au", "AFTER UPDATE ON files BEGIN\n"
+                 "    INSERT INTO file_fts(file_fts, rowid, name, path, ocr_text) VALUES('delete', old.id, old.name, old.path, old.ocr_text);\n"
+                 "    INSERT INTO file_fts(rowid, name, path, ocr_text) VALUES (new.id, new.name, new.path, new.ocr_text);\n"
+                 "END"},
+};
+
+QString indexDdl(const IndexDef &index)
+{
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 %2")
+        .arg(QLatin1String(index.name), QLatin1String(index.definition));
+}
+
+QString triggerDdl(const TriggerDef &trigger, bool ifNotExists)
+{
+    return QStringLiteral("CREATE TRIGGER %1%2 %3")
+        .arg(ifNotExists ? QStringLiteral("IF NOT EXISTS ") : QString(), QLatin1String(trigger.name),
+             QLatin1String(trigger.definition));
+}
+
+const char *const kBaseTablesAfterFiles = R"SQL(
 CREATE TABLE IF NOT EXISTS tags (
     id INTEGER PRIMARY KEY,
     name TEXT NOT NULL UNIQUE,
@@ -100,18 +140,16 @@ CREATE TABLE IF NOT EXISTS rules (
 );
 )SQL";
 
-const char *const kFtsTriggers[] = {
-    "CREATE TRIGGER files_ai AFTER INSERT ON files BEGIN "
-    "INSERT INTO file_fts(rowid, name, path, ocr_text) VALUES (new.id, new.name, new.path, new.ocr_text); "
-    "END",
-    "CREATE TRIGGER files_ad AFTER DELETE ON files BEGIN "
-    "INSERT INTO file_fts(file_fts, rowid, name, path, ocr_text) VALUES('delete', old.id, old.name, old.path, old.ocr_text); "
-    "END",
-    "CREATE TRIGGER files_au AFTER UPDATE ON files BEGIN "
-    "INSERT INTO file_fts(file_fts, rowid, name, path, ocr_text) VALUES('delete', old.id, old.name, old.path, old.ocr_text); "
-    "INSERT INTO file_fts(rowid, name, path, ocr_text) VALUES (new.id, new.name, new.path, new.ocr_text); "
-    "END",
-};
+QByteArray baseSchemaScript()
+{
+    QString script = QString::fromLatin1(kBaseTables);
+    for (const IndexDef &index : kFilesIndexes)
+        script += indexDdl(index) + QLatin1String(";\n");
+    for (const TriggerDef &trigger : kFtsTriggers)
+        script += triggerDdl(trigger, true) + QLatin1String(";\n");
+    script += QLatin1String(kBaseTablesAfterFiles);
+    return script.toUtf8();
+}
 
 const char *const kVirtualFoldersTables = R"SQL(
 CREATE TABLE IF NOT EXISTS virtual_folders (
@@ -189,8 +227,17 @@ bool Database::open(const QString &path)
 
     m_dataDir = QFileInfo(path).absolutePath();
 
+    // A bulk load whose process died left `files` without its secondary
+    // indexes and file_fts without the rows written meanwhile: restored before
+    // anything reads them. A connection opened while a scan is still bulk
+    // loading restores as well, early: the scan then goes on writing with
+    // the indexes in place, which costs time only, and its own end finds
+    // nothing left to do.
+    if (metaValue(QLatin1String(kBulkLoadKey)) == QLatin1String("1"))
+        endBulkLoad();
+
     char *message = nullptr;
-    if (sqlite3_exec(m_db, kBaseSchema, nullptr, nullptr, &message) != SQLITE_OK) {
+    if (sqlite3_exec(m_db, baseSchemaScript().constData(), nullptr, nullptr, &message) != SQLITE_OK) {
         m_lastError = tr("初始化表结构失败：")
                       + (message ? QString::fromUtf8(message) : tr("SQL 执行失败"));
         sqlite3_free(message);
@@ -223,15 +270,15 @@ void Database::migrate()
             exec(QStringLiteral("DROP TABLE IF EXISTS file_fts"));
             exec(QStringLiteral("CREATE VIRTUAL TABLE file_fts USING fts5(  name, path, ocr_text, "
                                 "content='files', content_rowid='id')"));
-            for (const char *trigger : kFtsTriggers)
-                exec(QString::fromLatin1(trigger));
+            for (const TriggerDef &trigger : kFtsTriggers)
+                exec(triggerDdl(trigger, false));
             exec(QStringLiteral("INSERT INTO file_fts(file_fts) VALUES('rebuild')"));
         }
     }
     if (version < 3) {
         if (!hasColumn(QStringLiteral("files"), QStringLiteral("frn")))
             exec(QStringLiteral("ALTER TABLE files ADD COLUMN frn TEXT"));
-        exec(QStringLiteral("CREATE INDEX IF NOT EXISTS idx_files_frn ON files(frn) WHERE frn IS NOT NULL"));
+        exec(indexDdl(kFrnIndex));
     }
     if (version < 4) {
         if (!hasColumn(QStringLiteral("tags"), QStringLiteral("parent_id")))
@@ -247,6 +294,52 @@ void Database::migrate()
 
     exec(QStringLiteral("INSERT OR REPLACE INTO meta(key, value) VALUES('schema_version', '%1')")
              .arg(kSchemaVersion));
+}
+
+bool Database::beginBulkLoad()
+{
+    if (!exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return false;
+    bool ok = exec(QStringLiteral("INSERT OR REPLACE INTO meta(key, value) VALUES('%1', '1')")
+                       .arg(QLatin1String(kBulkLoadKey)));
+    for (const IndexDef &index : kFilesIndexes)
+        ok = ok && exec(QStringLiteral("DROP INDEX IF EXISTS %1").arg(QLatin1String(index.name)));
+    ok = ok && exec(QStringLiteral("DROP INDEX IF EXISTS %1").arg(QLatin1String(kFrnIndex.name)));
+    for (const TriggerDef &trigger : kFtsTriggers)
+        ok = ok && exec(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(QLatin1String(trigger.name)));
+    return commitOrRollback(ok);
+}
+
+bool Database::endBulkLoad()
+{
+    if (!exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return false;
+    // Restored already, by a connection that opened meanwhile.
+    if (metaValue(QLatin1String(kBulkLoadKey)).isEmpty())
+        return commitOrRollback(true);
+    bool ok = true;
+    for (const IndexDef &index : kFilesIndexes)
+        ok = ok && exec(indexDdl(index));
+    ok = ok && exec(indexDdl(kFrnIndex));
+    for (const TriggerDef &trigger : kFtsTriggers)
+        ok = ok && exec(triggerDdl(trigger, true));
+    // Rows written meanwhile, by the load and by any other connection, are
+    // not in the full-text index, and rows deleted or changed are still there
+    // as they were: rebuilt from `files` as a whole.
+    ok = ok && exec(QStringLiteral("INSERT INTO file_fts(file_fts) VALUES('rebuild')"));
+    ok = ok && exec(QStringLiteral("DELETE FROM meta WHERE key = '%1'").arg(QLatin1String(kBulkLoadKey)));
+    return commitOrRollback(ok);
+}
+
+bool Database::commitOrRollback(bool ok)
+{
+    if (ok && exec(QStringLiteral("COMMIT")))
+        return true;
+    // Keep the failing statement's message, not the rollback's.
+    const QString message = m_lastError;
+    exec(QStringLiteral("ROLLBACK"));
+    m_lastError = message;
+    return false;
 }
 
 void Database::close()

@@ -339,6 +339,16 @@ public:
     bool deleteVanishedFiles(qint64 locationId, const QList<qint64> &fileIds,
                              const QStringList &folders);
 
+    // Bulk loading (database.cpp). Many rows go into `files` far faster
+    // without its secondary indexes and full-text triggers. beginBulkLoad
+    // drops them and marks the catalogue in `meta`; endBulkLoad builds them
+    // again from the schema's own definitions, refills file_fts from `files`
+    // and clears the mark, and does nothing once the mark is gone. Each is one
+    // transaction and records last error. open() ends a bulk load it finds
+    // marked, so a process that dies meanwhile leaves nothing broken.
+    bool beginBulkLoad();
+    bool endBulkLoad();
+
     // Live monitor (monitorstore.cpp). A row found by its reference number
     // whose size or modification time changed: rewritten as updateFile does,
     // with the fingerprint of the new content, and the analysis results of
@@ -356,6 +366,10 @@ private:
     void migrate();
     // Keeps the connection's SQLite message as lastError().
     void recordError();
+    // Commits when `ok`, otherwise (or when the commit fails) rolls back,
+    // keeping the failing statement's message as lastError(); returns whether
+    // the transaction was committed.
+    bool commitOrRollback(bool ok);
     // The stored query of a dynamic collection, empty when there is none.
     QString collectionQuery(qint64 collectionId);
     // Writes one analysis column (a fixed column name, never caller text).
