@@ -12,6 +12,10 @@
 
 namespace {
 
+// Below this many entries a bulk load saves little (a second or so), and the
+// catalogue stays fully indexed for the other connections meanwhile.
+constexpr qint64 kBulkLoadFloor = 5000;
+
 // Walks `rootPath` as the platform's directory iterator yields it, hidden and
 // system entries included, without following symbolic links.
 void walkTree(const QString &rootPath, ScanRecorder &recorder, const std::atomic<bool> &stopRequested)
@@ -59,10 +63,21 @@ Scanner::Scanner(QObject *parent)
 Scanner::Scanner(std::unique_ptr<platform::VolumeEnumeration> volumes, QObject *parent)
     : QObject(parent)
     , m_volumes(std::move(volumes))
+    , m_bulkLoadFloor(kBulkLoadFloor)
 {
 }
 
 Scanner::~Scanner() = default;
+
+void Scanner::setBulkLoadFloor(qint64 entries)
+{
+    m_bulkLoadFloor = entries;
+}
+
+qint64 Scanner::bulkLoadFloor() const
+{
+    return m_bulkLoadFloor;
+}
 
 void Scanner::run(qlonglong locationId, QString rootPath, QString dbPath)
 {

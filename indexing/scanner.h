@@ -19,6 +19,11 @@ class VolumeEnumeration;
 // of the paths it finds again, with their ids (and so their tags and
 // virtual-folder memberships); it removes the rows of paths no longer there
 // only after a complete traversal, never after a stop.
+//
+// A first scan that has written many entries goes on as a bulk load: the
+// catalogue's secondary indexes of `files` and its full-text triggers are
+// dropped and built again once, before `finished`, instead of being updated
+// by every batch.
 class Scanner final : public QObject
 {
     Q_OBJECT
@@ -33,6 +38,11 @@ public:
     // Set from any thread to end a running scan at its next entry.
     std::atomic<bool> stopRequested{false};
 
+    // The entries a first scan writes before it may turn into a bulk load
+    // (see ScanRecorder). Set before `run`.
+    void setBulkLoadFloor(qint64 entries);
+    qint64 bulkLoadFloor() const;
+
 public slots:
     void run(qlonglong locationId, QString rootPath, QString dbPath);
 
@@ -44,4 +54,5 @@ signals:
 
 private:
     std::unique_ptr<platform::VolumeEnumeration> m_volumes;
+    qint64 m_bulkLoadFloor;
 };

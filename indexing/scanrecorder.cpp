@@ -60,6 +60,17 @@ struct ScanRecorder::Batch {
     std::atomic<qint64> failures{0};
 };
 
+// Ends the bulk load on every way out of the scan.
+struct ScanRecorder::BulkLoad {
+    Q_DISABLE_COPY_MOVE(BulkLoad)
+    explicit BulkLoad(Database &db)
+        : db(db)
+    {
+    }
+    ~BulkLoad() { db.endBulkLoad(); }
+    Database &db;
+};
+
 ScanRecorder::ScanRecorder(Database &db, qint64 locationId, bool rescan, Scanner &scanner)
     : m_db(db)
     , m_locationId(locationId)
@@ -75,6 +86,7 @@ ScanRecorder::~ScanRecorder()
 {
     // Jobs of a batch point into it: none may outlive it.
     m_pool.waitForDone();
+    m_bulkLoad.reset();
 }
 
 qint64 ScanRecorder::filesIndexed() const
@@ -177,6 +189,8 @@ void ScanRecorder::finish(bool complete)
     writeBatch(*m_current);
     m_current = std::make_unique<Batch>();
     m_inBatch = 0;
+    // The indexes are back before the scan reports its end.
+    m_bulkLoad.reset();
 
     if (m_rescan && complete && !m_lostTrack) {
         while (!m_openDirs.empty())
@@ -231,8 +245,33 @@ void ScanRecorder::writeBatch(Batch &batch)
     batch.entries.clear();
     batch.jobs.clear();
     const bool written = m_rescan ? m_db.upsertFiles(entries) : m_db.insertFiles(entries);
-    if (!written)
+    if (!written) {
         ++m_errors;
+        return;
+    }
+    if (!m_rescan) {
+        m_inserted += entries.size();
+        considerBulkLoad();
+    }
+}
+
+void ScanRecorder::considerBulkLoad()
+{
+    if (m_bulkLoad || m_bulkLoadDeclined || m_inserted < m_scanner.bulkLoadFloor())
+        return;
+    // Counted once: what the table held besides this scan's rows.
+    if (m_rowsBefore < 0)
+        m_rowsBefore = std::max<qint64>(0, m_db.queryInt64(QStringLiteral("SELECT COUNT(*) FROM files")) - m_inserted);
+    // Building the indexes again costs about what keeping them up to date
+    // costs for a quarter as many new rows: from there on a long scan saves
+    // most of its write time, and one that ends right after pays at most
+    // about twice what keeping them would have cost.
+    if (4 * m_inserted <= m_rowsBefore)
+        return;
+    if (m_db.beginBulkLoad())
+        m_bulkLoad = std::make_unique<BulkLoad>(m_db);
+    else
+        m_bulkLoadDeclined = true;
 }
 
 ScanRecorder::OpenDir *ScanRecorder::openDirFor(const QString &parent)

@@ -31,6 +31,12 @@ class Scanner;
 // with are those of the directories on the current path, read one directory at
 // a time.
 //
+// A first scan turns into a bulk load (Database::beginBulkLoad) once it has
+// written the scanner's floor of entries and more than a quarter as many as
+// the rows the catalogue held before it: building the indexes again over the
+// whole table then costs less than updating them with every further batch.
+// The bulk load ends in `finish`, or at the latest when the recorder goes.
+//
 // Lives on the scanner's thread for one run.
 class ScanRecorder final
 {
@@ -63,6 +69,7 @@ public:
 
 private:
     struct Batch;
+    struct BulkLoad;
     struct OpenDir {
         QString path;
         QHash<QString, StoredFile> stored;
@@ -74,6 +81,7 @@ private:
     OpenDir *openDirFor(const QString &parent);
     void openDir(const QString &path, bool hadRow);
     void closeDir();
+    void considerBulkLoad();
 
     Database &m_db;
     const qint64 m_locationId;
@@ -90,6 +98,13 @@ private:
 
     std::unique_ptr<Batch> m_current;
     std::unique_ptr<Batch> m_hashing;
+
+    // First scan only: the rows written so far, the rows the catalogue held
+    // before (-1 until counted) and the bulk load once begun.
+    qint64 m_inserted = 0;
+    qint64 m_rowsBefore = -1;
+    bool m_bulkLoadDeclined = false;
+    std::unique_ptr<BulkLoad> m_bulkLoad;
 
     // Rescan only: the directories from the root down to the one whose
     // entries come now, with their stored rows not yet found again.

@@ -1,0 +1,138 @@
+#include "indexing/scanner.h"
+#include "scanfixture.h"
+
+#include <QTest>
+
+// A first scan that turns into a bulk load: whatever way it ends, the
+// catalogue has the indexes and triggers of a fresh one, every row the scan
+// and other connections wrote meanwhile is searchable, and nothing else is.
+class TestScanBulkLoad : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstScan_data();
+    void firstScan();
+};
+
+namespace {
+
+constexpr int kFiles = 2600;
+
+qint64 droppable(Database &db)
+{
+    return db.queryInt64(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name LIKE 'idx_files_%' "
+                                        "OR name IN ('files_ai', 'files_ad', 'files_au')"));
+}
+
+// Indexes and triggers that `db` and a fresh catalogue at `freshPath` do not
+// have in common (the statement text included).
+qint64 schemaDifference(Database &db, const QString &freshPath)
+{
+    {
+        Database fresh;
+        if (!fresh.open(freshPath))
+            return -1;
+    }
+    if (!db.exec(QStringLiteral("ATTACH '%1' AS fresh").arg(freshPath)))
+        return -1;
+    const QString objects = QStringLiteral("SELECT type, name, sql FROM %1.sqlite_master WHERE type IN ('index', 'trigger')");
+    const qint64 difference = db.queryInt64(
+        QStringLiteral("SELECT (SELECT COUNT(*) FROM (%1 EXCEPT %2)) + (SELECT COUNT(*) FROM (%2 EXCEPT %1))")
+            .arg(objects.arg(QStringLiteral("main")), objects.arg(QStringLiteral("fresh"))));
+    db.exec(QStringLiteral("DETACH fresh"));
+    return difference;
+}
+
+} // namespace
+
+void TestScanBulkLoad::firstScan_data()
+{
+    QTest::addColumn<bool>("stop");
+    QTest::addColumn<int>("rowsBefore"); // of another location
+    QTest::addColumn<bool>("bulk");
+    QTest::newRow("complete") << false << 0 << true;
+    QTest::newRow("stopped during the bulk load") << true << 0 << true;
+    QTest::newRow("catalogue over four times larger: indexes kept") << false << 12000 << false;
+}
+
+void TestScanBulkLoad::firstScan()
+{
+    QFETCH(bool, stop);
+    QFETCH(int, rowsBefore);
+    QFETCH(bool, bulk);
+    ScanFixture fx;
+    QVERIFY(fx.isValid());
+    for (int i = 0; i < kFiles; ++i)
+        fx.writeFile(QStringLiteral("d%1/photo_%2.txt").arg(i % 3).arg(i), QByteArray::number(i));
+    Database &other = fx.db();
+    if (rowsBefore > 0) {
+        const qint64 elsewhere = other.addLocation(QStringLiteral("/elsewhere"));
+        QList<FileEntry> entries(rowsBefore);
+        for (int i = 0; i < rowsBefore; ++i) {
+            entries[i].locationId = elsewhere;
+            entries[i].name = QStringLiteral("f%1").arg(i);
+            entries[i].parent = QStringLiteral("/elsewhere");
+            entries[i].path = entries[i].parent + QLatin1Char('/') + entries[i].name;
+        }
+        QVERIFY(other.insertFiles(entries));
+    }
+    const qint64 indexed = droppable(other);
+    // A file of the first batch, written before the bulk load began.
+    QString early;
+    for (const QString &path : fx.walkOrder()) {
+        if (path.contains(QLatin1String("photo_"))) {
+            early = path;
+            break;
+        }
+    }
+
+    // The first batch is written while the second fills, so the bulk load
+    // begins after about 2,000 entries.
+    Scanner scanner;
+    scanner.setBulkLoadFloor(1000);
+    bool sawBulk = false;
+    bool deleted = false;
+    const ScanOutcome out = fx.scan(scanner, fx.root(), [&](Scanner &s, const ProgressReport &report) {
+        if (report.filesDone < 2200 || deleted)
+            return;
+        sawBulk = droppable(other) == 0 && other.metaValue(QStringLiteral("bulk_load")) == QLatin1String("1");
+        // The live monitor keeps writing meanwhile.
+        FileEntry added;
+        added.locationId = fx.locationId();
+        added.path = fx.path(QStringLiteral("extra_note.txt"));
+        added.parent = fx.root();
+        added.name = QStringLiteral("extra_note.txt");
+        added.extension = QStringLiteral("txt");
+        QVERIFY(other.upsertFile(added));
+        QVERIFY(other.deleteFilesUnder(early));
+        deleted = true;
+        if (stop)
+            s.stopRequested = true;
+    });
+    QVERIFY(deleted);
+    QCOMPARE(sawBulk, bulk);
+    QCOMPARE(out.errors, 0);
+    if (stop)
+        QVERIFY(out.files < kFiles);
+    else
+        QCOMPARE(out.files, kFiles);
+
+    QCOMPARE(droppable(other), indexed);
+    QCOMPARE(other.metaValue(QStringLiteral("bulk_load")), QString());
+    QCOMPARE(schemaDifference(other, fx.dbPath() + QStringLiteral(".fresh")), 0);
+    QCOMPARE(other.queryInt64(QStringLiteral("SELECT integrity_check = 'ok' FROM pragma_integrity_check")), 1);
+    QVERIFY2(other.exec(QStringLiteral("INSERT INTO file_fts(file_fts, rank) VALUES('integrity-check', 1)")),
+             qPrintable(other.lastError()));
+
+    // Every scanned file but the deleted one, found through the full-text index.
+    QCOMPARE(other.queryFileCount(QStringLiteral("photo")), out.files - 1);
+    QCOMPARE(other.queryInt64(QStringLiteral("SELECT COUNT(*) FROM files WHERE name LIKE 'photo%'")),
+             out.files - 1);
+    const QList<FileRow> found = other.queryFiles(QStringLiteral("extra"), 10, 0);
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(found.first().path, fx.path(QStringLiteral("extra_note.txt")));
+}
+
+QTEST_GUILESS_MAIN(TestScanBulkLoad)
+#include "tst_scanbulkload.moc"
