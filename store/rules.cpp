@@ -9,8 +9,9 @@
 
 namespace {
 
-// One rule turned into a WHERE condition over `files f`. ?1 is reserved for
-// the target tag; the rule's own values take ?2 onwards.
+// One rule turned into a WHERE condition over `files f`, its values numbered
+// from a given parameter on (?2 in a rule's own statement, where ?1 is the
+// target tag).
 struct RuleCondition {
     QString sql;
     QList<QueryBinding> bindings;
@@ -36,7 +37,7 @@ QueryBinding intBinding(int index, qint64 value)
 
 // An empty condition means the rule is skipped. Match types compare exactly:
 // "Extension" is not "extension".
-RuleCondition ruleCondition(const RuleInfo &rule, qint64 now)
+RuleCondition ruleCondition(const RuleInfo &rule, qint64 now, int first = 2)
 {
     RuleCondition c;
     const QString &type = rule.matchType;
@@ -47,7 +48,7 @@ RuleCondition ruleCondition(const RuleInfo &rule, qint64 now)
             const QString ext = part.trimmed().toLower();
             if (ext.isEmpty())
                 continue;
-            const int index = int(c.bindings.size()) + 2;
+            const int index = int(c.bindings.size()) + first;
             placeholders.append(QStringLiteral("?%1").arg(index));
             c.bindings.append(textBinding(index, ext));
         }
@@ -56,8 +57,8 @@ RuleCondition ruleCondition(const RuleInfo &rule, qint64 now)
     } else if (type == QLatin1String("name")) {
         if (rule.pattern.trimmed().isEmpty())
             return c;
-        c.sql = QStringLiteral("lower(f.name) LIKE ?%1").arg(2);
-        c.bindings.append(textBinding(2, Database::likePattern(rule.pattern).toLower()));
+        c.sql = QStringLiteral("lower(f.name) LIKE ?%1").arg(first);
+        c.bindings.append(textBinding(first, Database::likePattern(rule.pattern).toLower()));
     } else if (type == QLatin1String("size")) {
         const QStringList parts = rule.pattern.split(QLatin1Char(':'));
         if (parts.size() != 2)
@@ -69,7 +70,7 @@ RuleCondition ruleCondition(const RuleInfo &rule, qint64 now)
             const QString part = parts.at(i).trimmed();
             if (part.isEmpty() || !Database::parseSize(part, bytes))
                 continue;
-            const int index = int(c.bindings.size()) + 2;
+            const int index = int(c.bindings.size()) + first;
             conditions.append(QString::fromLatin1(tests[i]).arg(index));
             c.bindings.append(intBinding(index, bytes));
         }
@@ -78,16 +79,115 @@ RuleCondition ruleCondition(const RuleInfo &rule, qint64 now)
         const qint64 n = dayCount(rule.pattern);
         if (n < 1)
             return c;
-        c.sql = QStringLiteral("f.mtime >= ?%1").arg(2);
-        c.bindings.append(intBinding(2, now - n * 86400));
+        c.sql = QStringLiteral("f.mtime >= ?%1").arg(first);
+        c.bindings.append(intBinding(first, now - n * 86400));
     } else if (type == QLatin1String("path")) {
         const QString text = rule.pattern.trimmed().toLower();
         if (text.isEmpty())
             return c;
-        c.sql = QStringLiteral("lower(f.path) LIKE ?%1").arg(2);
-        c.bindings.append(textBinding(2, QStringLiteral("%%%1%").arg(text)));
+        c.sql = QStringLiteral("lower(f.path) LIKE ?%1").arg(first);
+        c.bindings.append(textBinding(first, QStringLiteral("%%%1%").arg(text)));
     }
     return c;
+}
+
+bool run(sqlite3 *db, const QString &sql)
+{
+    Statement st(db, sql);
+    return st.exec();
+}
+
+enum class Sync { Done, Undone, Lost };
+
+// Brings the rule assignments to what clearing them and running every rule's
+// own INSERT OR IGNORE in list order leaves behind, writing only the rows that
+// change: a rerun over unchanged files reads, it does not rewrite. Those rows
+// are the pairs some usable rule matches and no other assignment already
+// holds, so the assigned count is the number of rule rows afterwards. Runs
+// under a savepoint; Undone means it was rolled back and nothing changed,
+// Lost that SQLite ended the whole transaction.
+Sync syncRuleAssignments(sqlite3 *db, const QList<RuleInfo> &rules, qint64 now, RuleStats &stats)
+{
+    struct Numbered {
+        qint64 tagId;
+        int tagIndex;
+        QString sql;
+    };
+    QList<Numbered> usable;
+    QList<QueryBinding> bindings;
+    int next = 1;
+    for (const RuleInfo &rule : rules) {
+        const RuleCondition condition = ruleCondition(rule, now, next + 1);
+        if (!condition.usable())
+            continue;
+        usable.append({rule.targetTagId, next, condition.sql});
+        bindings.append(intBinding(next, rule.targetTagId));
+        bindings.append(condition.bindings);
+        next += 1 + int(condition.bindings.size());
+    }
+
+    // A rule row stays while a rule for its tag still matches its file. One
+    // CASE branch per tag keeps the test flat however many rules there are.
+    QString clear = QStringLiteral("DELETE FROM file_tags WHERE source = 'rule'");
+    QStringList arms;
+    if (!usable.isEmpty()) {
+        QStringList branches;
+        QList<qint64> tags;
+        for (const Numbered &n : std::as_const(usable)) {
+            if (tags.contains(n.tagId))
+                continue;
+            tags.append(n.tagId);
+            QStringList matches;
+            for (const Numbered &m : std::as_const(usable)) {
+                if (m.tagId == n.tagId)
+                    matches.append(QStringLiteral("(%1)").arg(m.sql));
+            }
+            branches.append(QStringLiteral("WHEN ?%1 THEN %2").arg(n.tagIndex).arg(matches.join(QLatin1String(" OR "))));
+        }
+        clear += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM files f WHERE f.id = file_tags.file_id AND "
+                                "f.is_dir = 0 AND CASE file_tags.tag_id %1 ELSE 0 END)")
+                     .arg(branches.join(QLatin1Char(' ')));
+        for (const Numbered &n : std::as_const(usable)) {
+            arms.append(QStringLiteral("SELECT f.id, ?%1, 'rule' FROM files f WHERE f.is_dir = 0 AND (%2) AND NOT EXISTS "
+                                       "(SELECT 1 FROM file_tags ft WHERE ft.file_id = f.id AND ft.tag_id = ?%1)")
+                            .arg(n.tagIndex)
+                            .arg(n.sql));
+        }
+    }
+
+    if (!run(db, QStringLiteral("SAVEPOINT rule_sync")))
+        return sqlite3_get_autocommit(db) ? Sync::Lost : Sync::Undone;
+    bool ok = true;
+    {
+        Statement st(db, clear);
+        bindQueryValues(st, bindings);
+        ok = st.exec();
+    }
+    if (ok && !arms.isEmpty()) {
+        // Pairs already held are filtered before the sort, so an unchanged
+        // catalogue sorts and writes nothing; the rest go in key order, so the
+        // primary-key index is swept once instead of once per rule.
+        Statement st(db, QStringLiteral("INSERT OR IGNORE INTO file_tags(file_id, tag_id, source) %1 ORDER BY 1, 2")
+                             .arg(arms.join(QLatin1String(" UNION ALL "))));
+        bindQueryValues(st, bindings);
+        ok = st.exec();
+    }
+    if (ok) {
+        Statement st(db, QStringLiteral("SELECT COUNT(*) FROM file_tags WHERE source = 'rule'"));
+        ok = st.next();
+        if (ok) {
+            stats.rulesApplied = int(usable.size());
+            stats.tagsAssigned = int(st.int64(0));
+        }
+    }
+    if (ok && run(db, QStringLiteral("RELEASE rule_sync")))
+        return Sync::Done;
+    stats = RuleStats();
+    if (sqlite3_get_autocommit(db))
+        return Sync::Lost;
+    if (!run(db, QStringLiteral("ROLLBACK TO rule_sync")) || !run(db, QStringLiteral("RELEASE rule_sync")))
+        return Sync::Lost;
+    return Sync::Undone;
 }
 
 } // namespace
@@ -109,25 +209,34 @@ RuleStats Database::applyRules()
     // OR IGNORE leaves them (and their source) as they are.
     if (!exec(QStringLiteral("BEGIN")))
         return stats;
-    if (!exec(QStringLiteral("DELETE FROM file_tags WHERE source = 'rule'"))) {
-        exec(QStringLiteral("ROLLBACK"));
-        return stats;
-    }
 
     const qint64 now = QDateTime::currentSecsSinceEpoch();
-    for (const RuleInfo &rule : std::as_const(rules)) {
-        const RuleCondition condition = ruleCondition(rule, now);
-        if (!condition.usable())
-            continue;
-        Statement st(m_db, QStringLiteral(
-            "INSERT OR IGNORE INTO file_tags(file_id, tag_id, source) SELECT f.id, ?1, 'rule' "
-            "FROM files f WHERE f.is_dir = 0 AND %1").arg(condition.sql));
-        st.bindInt64(1, rule.targetTagId);
-        bindQueryValues(st, condition.bindings);
-        // A rule whose statement fails is passed over; the others still count.
-        if (st.exec()) {
-            ++stats.rulesApplied;
-            stats.tagsAssigned += sqlite3_changes(m_db);
+    const Sync sync = syncRuleAssignments(m_db, rules, now, stats);
+    if (sync == Sync::Lost) {
+        if (!sqlite3_get_autocommit(m_db))
+            exec(QStringLiteral("ROLLBACK"));
+        return RuleStats();
+    }
+    // The same result rule by rule, so that a rule whose statement fails is
+    // the one passed over while the others still count.
+    if (sync == Sync::Undone) {
+        if (!exec(QStringLiteral("DELETE FROM file_tags WHERE source = 'rule'"))) {
+            exec(QStringLiteral("ROLLBACK"));
+            return stats;
+        }
+        for (const RuleInfo &rule : std::as_const(rules)) {
+            const RuleCondition condition = ruleCondition(rule, now);
+            if (!condition.usable())
+                continue;
+            Statement st(m_db, QStringLiteral(
+                "INSERT OR IGNORE INTO file_tags(file_id, tag_id, source) SELECT f.id, ?1, 'rule' "
+                "FROM files f WHERE f.is_dir = 0 AND %1").arg(condition.sql));
+            st.bindInt64(1, rule.targetTagId);
+            bindQueryValues(st, condition.bindings);
+            if (st.exec()) {
+                ++stats.rulesApplied;
+                stats.tagsAssigned += sqlite3_changes(m_db);
+            }
         }
     }
 

@@ -11,6 +11,8 @@ private slots:
     void patterns_data();
     void patterns();
     void rerunReplacesRuleAssignmentsOnly();
+    void sameAssignmentsAsRuleByRule_data();
+    void sameAssignmentsAsRuleByRule();
     void failingRuleIsPassedOver();
     void failedClearingRollsBack();
     void failedCommitReportsNothing();
@@ -53,6 +55,58 @@ qint64 ruleAssignments(Database &db)
 {
     return db.queryInt64(QStringLiteral("SELECT COUNT(*) FROM file_tags WHERE source = 'rule'"));
 }
+
+// Every assignment as "file/tag/source", in key order (ids stay below 100 here).
+QStringList assignments(Database &db)
+{
+    QStringList rows;
+    const int count = int(db.queryInt64(QStringLiteral("SELECT COUNT(*) FROM file_tags")));
+    for (int i = 0; i < count; ++i) {
+        const qint64 code = db.queryInt64(QStringLiteral("SELECT (file_id * 100 + tag_id) * 2 + (source = 'manual') "
+                                                         "FROM file_tags ORDER BY file_id, tag_id LIMIT 1 OFFSET %1")
+                                              .arg(i));
+        rows.append(QStringLiteral("%1/%2/%3")
+                        .arg(code / 200)
+                        .arg(code / 2 % 100)
+                        .arg(code % 2 ? QLatin1String("manual") : QLatin1String("rule")));
+    }
+    return rows;
+}
+
+// What clearing the rule assignments and running each usable rule's own
+// INSERT OR IGNORE in list order leaves, with its counts; rolled back, so the
+// catalogue is as before. `conditions` holds each rule's condition, by rule
+// name, written out by hand.
+struct Reference {
+    QStringList rows;
+    int rulesApplied = 0;
+    int tagsAssigned = 0;
+};
+
+Reference ruleByRule(Database &db, const QHash<QString, QString> &conditions)
+{
+    Reference r;
+    if (!db.exec(QStringLiteral("BEGIN")) || !db.exec(QStringLiteral("DELETE FROM file_tags WHERE source = 'rule'")))
+        return r;
+    for (const RuleInfo &rule : db.listRules()) {
+        const QString condition = conditions.value(rule.name);
+        if (!rule.enabled || rule.targetTagId <= 0 || condition.isEmpty())
+            continue;
+        const qint64 before = ruleAssignments(db);
+        if (db.exec(QStringLiteral("INSERT OR IGNORE INTO file_tags(file_id, tag_id, source) SELECT f.id, %1, 'rule' "
+                                   "FROM files f WHERE f.is_dir = 0 AND %2")
+                        .arg(rule.targetTagId)
+                        .arg(condition))) {
+            ++r.rulesApplied;
+            r.tagsAssigned += int(ruleAssignments(db) - before);
+        }
+    }
+    r.rows = assignments(db);
+    db.exec(QStringLiteral("ROLLBACK"));
+    return r;
+}
+
+enum Change { FirstRun, Unchanged, FilesChanged, RulesChanged, ManualOverRuleRow };
 
 } // namespace
 
@@ -150,6 +204,100 @@ void TestRules::rerunReplacesRuleAssignmentsOnly()
     QCOMPARE(db.queryInt64(QStringLiteral("SELECT source = 'manual' FROM file_tags WHERE file_id = %1").arg(a)), 1);
 }
 
+void TestRules::sameAssignmentsAsRuleByRule_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::newRow("first run") << int(FirstRun);
+    QTest::newRow("rerun over unchanged files") << int(Unchanged);
+    QTest::newRow("rerun after files changed, came and went") << int(FilesChanged);
+    QTest::newRow("rerun after rules were disabled, retargeted and added") << int(RulesChanged);
+    QTest::newRow("rerun after a rule assignment was made manual") << int(ManualOverRuleRow);
+}
+
+// Runs only rewrite the assignments that change; the rows and counts must
+// still be those of clearing them all and running the rules one by one.
+void TestRules::sameAssignmentsAsRuleByRule()
+{
+    QFETCH(int, change);
+
+    TestCatalogue c;
+    QVERIFY2(c.setupError().isEmpty(), qPrintable(c.setupError()));
+    Database &db = c.db;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const qint64 a = c.addFile(QStringLiteral("/lib/a.jpg"), 100, now - kDay);
+    c.addFile(QStringLiteral("/lib/IMG_2.JPEG"), 20 << 20, now - 3 * kDay);
+    const qint64 report = c.addFile(QStringLiteral("/lib/Docs/Report 2023.pdf"), 5000, now - 40 * kDay);
+    const qint64 notes = c.addFile(QStringLiteral("/lib/Docs/notes.txt"), 2 << 20, now - 2 * kDay);
+    const qint64 song = c.addFile(QStringLiteral("/lib/music/song.mp3"), 5 << 20, now - 100 * kDay);
+    c.addFile(QStringLiteral("/lib/Docs/img.png"), 512, now - 40 * kDay);
+    c.addFile(QStringLiteral("/lib/Docs/old"), 0, now, true);
+
+    QHash<QString, qint64> tag;
+    for (const char *name : {"images", "docs", "big", "recent", "small", "music", "misc"})
+        tag.insert(QLatin1String(name), db.createTag(QLatin1String(name), QString()));
+    // A file that carries a rule's tag by hand keeps it, and it is not counted.
+    QVERIFY(db.setFileTag(a, tag["images"], true));
+    QVERIFY(db.setFileTag(song, tag["misc"], true));
+
+    const QString since = QString::number(now - 7 * kDay);
+    const QHash<QString, QString> conditions = {
+        {"pictures", "f.extension IN ('jpg', 'png')"},
+        {"camera", "lower(f.name) LIKE 'img_%'"},
+        {"in docs", "lower(f.path) LIKE '%docs/%'"},
+        {"pdf", "f.extension IN ('pdf')"},
+        {"big", "f.size >= 1048576"},
+        {"recent", "f.mtime >= " + since},
+        {"small", "f.size <= 1024"},
+        {"mid", "f.size >= 1000 AND f.size <= 3000000"},
+        {"songs", "f.extension IN ('mp3')"},
+        {"texts", "f.extension IN ('txt')"},
+    };
+    // Overlapping rules on one tag, a disabled rule, a rule without a target
+    // and one with a match type in the wrong case.
+    db.addRule(QStringLiteral("pictures"), true, 1, QStringLiteral("extension"), QStringLiteral(" JPG, png"), tag["images"]);
+    db.addRule(QStringLiteral("camera"), true, 2, QStringLiteral("name"), QStringLiteral("IMG_*"), tag["images"]);
+    db.addRule(QStringLiteral("in docs"), true, 1, QStringLiteral("path"), QStringLiteral("DOCS/"), tag["docs"]);
+    db.addRule(QStringLiteral("pdf"), true, 0, QStringLiteral("extension"), QStringLiteral("pdf"), tag["docs"]);
+    db.addRule(QStringLiteral("big"), true, 3, QStringLiteral("size"), QStringLiteral("1mb:"), tag["big"]);
+    db.addRule(QStringLiteral("recent"), true, 3, QStringLiteral("mtime"), QStringLiteral("7d"), tag["recent"]);
+    db.addRule(QStringLiteral("small"), true, 4, QStringLiteral("size"), QStringLiteral(":1k"), tag["small"]);
+    db.addRule(QStringLiteral("mid"), true, 4, QStringLiteral("size"), QStringLiteral("1000:3000000"), tag["misc"]);
+    db.addRule(QStringLiteral("songs"), false, 0, QStringLiteral("extension"), QStringLiteral("mp3"), tag["music"]);
+    db.addRule(QStringLiteral("texts"), true, 0, QStringLiteral("extension"), QStringLiteral("txt"), 0);
+    db.addRule(QStringLiteral("wrong case"), true, 0, QStringLiteral("Extension"), QStringLiteral("jpg"), tag["misc"]);
+
+    if (change != FirstRun)
+        QCOMPARE(db.applyRules().rulesApplied, 8);
+    switch (change) {
+    case FilesChanged:
+        QVERIFY(db.exec(QStringLiteral("UPDATE files SET extension = 'png', size = 10 WHERE id = %1").arg(report)));
+        QVERIFY(db.exec(QStringLiteral("DELETE FROM files WHERE id = %1").arg(notes)));
+        c.addFile(QStringLiteral("/lib/new/IMG_3.pdf"), 3 << 20, now);
+        break;
+    case RulesChanged:
+        QVERIFY(db.exec(QStringLiteral("UPDATE rules SET enabled = 0 WHERE name = 'in docs'")));
+        QVERIFY(db.exec(QStringLiteral("UPDATE rules SET enabled = 1, target_tag_id = %1 WHERE name = 'songs'")
+                            .arg(tag["misc"])));
+        QVERIFY(db.exec(QStringLiteral("UPDATE rules SET target_tag_id = %1 WHERE name = 'big'").arg(tag["recent"])));
+        break;
+    case ManualOverRuleRow:
+        QVERIFY(db.exec(QStringLiteral("UPDATE file_tags SET source = 'manual' WHERE file_id = %1 AND tag_id = %2")
+                            .arg(notes)
+                            .arg(tag["docs"])));
+        QCOMPARE(db.queryInt64(QStringLiteral("SELECT changes()")), 1);
+        break;
+    default:
+        break;
+    }
+
+    const Reference expected = ruleByRule(db, conditions);
+    QVERIFY(expected.rulesApplied > 0);
+    const RuleStats stats = db.applyRules();
+    QCOMPARE(assignments(db), expected.rows);
+    QCOMPARE(stats.rulesApplied, expected.rulesApplied);
+    QCOMPARE(stats.tagsAssigned, expected.tagsAssigned);
+}
+
 void TestRules::failingRuleIsPassedOver()
 {
     TestCatalogue c;
@@ -179,7 +327,9 @@ void TestRules::failedClearingRollsBack()
     QVERIFY(tag > 0);
     QVERIFY(db.exec(QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON file_tags "
                                    "BEGIN SELECT RAISE(ABORT, 'kept'); END")));
-    c.addFile(QStringLiteral("/lib/b.jpg"));
+    // The rule now wants b instead of a, so a's assignment has to go.
+    QVERIFY(db.exec(QStringLiteral("UPDATE rules SET pattern = 'png'")));
+    c.addFile(QStringLiteral("/lib/b.png"));
 
     const RuleStats stats = db.applyRules();
     QCOMPARE(stats.rulesApplied, 0);
@@ -203,6 +353,7 @@ void TestRules::failedCommitReportsNothing()
     QVERIFY(db.exec(QStringLiteral(
         "CREATE TABLE audit(tag_id INTEGER REFERENCES tags(id) DEFERRABLE INITIALLY DEFERRED);"
         "CREATE TRIGGER dangling AFTER INSERT ON file_tags BEGIN INSERT INTO audit VALUES(9999); END")));
+    c.addFile(QStringLiteral("/lib/b.jpg")); // something for the run to insert
 
     const RuleStats stats = db.applyRules();
     QCOMPARE(stats.rulesApplied, 0);
