@@ -23,9 +23,10 @@ FileRow readFileRow(const Statement &st)
     return row;
 }
 
-QList<FileRow> readFileRows(Statement &st)
+QList<FileRow> readFileRows(Statement &st, int expected)
 {
     QList<FileRow> rows;
+    rows.reserve(qBound(0, expected, 4096));
     while (st.next())
         rows.append(readFileRow(st));
     return rows;

@@ -14,8 +14,10 @@ QString fileRowColumns();
 // Reads the current row of a statement that starts with fileRowColumns().
 FileRow readFileRow(const Statement &st);
 
-// Steps the statement to its end, one FileRow per row.
-QList<FileRow> readFileRows(Statement &st);
+// Steps the statement to its end, one FileRow per row. Room for `expected`
+// rows (a page's limit, at most 4096) is taken at once, so that the list does
+// not move its rows while it grows.
+QList<FileRow> readFileRows(Statement &st, int expected = 0);
 
 // The sort text is pasted into SQL, so only the fixed sort texts pass
 // ("f.name COLLATE NOCASE", "f.size", "f.mtime", "f.path COLLATE NOCASE", each

@@ -6,14 +6,58 @@
 
 namespace {
 
+// The page walks the sort order's index and tests each file with one seek on
+// its id in file_tags; the unary plus keeps SQLite from seeking once per tag
+// of the subtree instead (half the time for a root tag with three children).
 const QString kTagCondition = QStringLiteral(
-    "FROM files f WHERE f.is_dir = 0 AND EXISTS(SELECT 1 FROM file_tags ft WHERE ft.file_id = f.id AND ft.tag_id IN "
+    "FROM files f WHERE f.is_dir = 0 AND EXISTS(SELECT 1 FROM file_tags ft WHERE ft.file_id = f.id AND +ft.tag_id IN "
     "(  WITH RECURSIVE sub(id) AS (    SELECT id FROM tags WHERE id = ?1     UNION ALL     SELECT t.id FROM tags "
     "t JOIN sub s ON t.parent_id = s.id  ) SELECT id FROM sub))");
 
 qint64 countOf(Statement &st)
 {
     return st.next() ? st.int64(0) : 0;
+}
+
+// A search page that lies within this many files of the list's order is first
+// looked for among them: a search with many matches fills its page there.
+constexpr qint64 kTrialFiles = 8192;
+
+// The sort text with the id as the last key, so that files with equal keys
+// come in one order whichever way a page was collected. It is the order in
+// which the sort indexes hold such files, so a walk of the index yields it.
+QString totalOrder(const QString &order)
+{
+    return order
+           + (order.endsWith(QLatin1String(" ASC")) ? QLatin1String(", f.id ASC") : QLatin1String(", f.id DESC"));
+}
+
+// Where the full-text ids or one pass over the table collect the matches, the
+// is_dir index must not be chosen to walk them instead.
+QString searchFrom(const CompiledSearch &search)
+{
+    const bool unordered =
+        search.driver == CompiledSearch::FullText || search.driver == CompiledSearch::TableScan;
+    return (unordered ? QStringLiteral("FROM files f WHERE +f.is_dir = 0") : QStringLiteral("FROM files f WHERE f.is_dir = 0"))
+           + search.conditions;
+}
+
+// Whether walking the list's order finds the page sooner than collecting all
+// matches of a search's one full-text or extension condition: the walk reads
+// about end / share files, the collection every match (with a sequential
+// table read per extension match against a random one per walked file).
+bool walkFindsPage(sqlite3 *db, const CompiledSearch &search, qint64 end)
+{
+    if (!search.single)
+        return false;
+    const bool fullText = search.driver == CompiledSearch::FullText;
+    Statement count(db, fullText ? QStringLiteral("SELECT COUNT(*) FROM file_fts WHERE file_fts MATCH ?1")
+                                 : QStringLiteral("SELECT COUNT(*) FROM files WHERE is_dir = 0 AND extension = ?1"));
+    bindQueryValues(count, search.bindings);
+    const double matches = double(countOf(count));
+    Statement last(db, QStringLiteral("SELECT MAX(id) FROM files"));
+    const double files = double(countOf(last));
+    return matches * matches >= double(end) * files * (fullText ? 1.0 : 4.0);
 }
 
 } // namespace
@@ -33,7 +77,7 @@ QList<FileRow> Database::allFiles(int limit, int offset, const QString &orderBy)
                            + QStringLiteral(" LIMIT ?1 OFFSET ?2"));
     st.bindInt64(1, limit);
     st.bindInt64(2, offset);
-    return readFileRows(st);
+    return readFileRows(st, limit);
 }
 
 qint64 Database::allFileCount()
@@ -55,7 +99,7 @@ QList<FileRow> Database::locationFiles(qint64 locationId, int limit, int offset,
     st.bindInt64(1, locationId);
     st.bindInt64(2, limit);
     st.bindInt64(3, offset);
-    return readFileRows(st);
+    return readFileRows(st, limit);
 }
 
 qint64 Database::locationFileCount(qint64 locationId)
@@ -73,7 +117,7 @@ QList<FileRow> Database::tagFiles(qint64 tagId, int limit, int offset, const QSt
     st.bindInt64(1, tagId);
     st.bindInt64(2, limit);
     st.bindInt64(3, offset);
-    return readFileRows(st);
+    return readFileRows(st, limit);
 }
 
 // The page keeps the EXISTS form so that it walks the sort order's index and
@@ -91,32 +135,55 @@ qint64 Database::tagFileCount(qint64 tagId)
     return countOf(st);
 }
 
+
+// A search whose matches an index or one table pass can collect does not walk
+// the whole list order for them: that costs a random table read per file (1.4 s
+// for a Chinese word on a million files, 0.6 s for "ext:pdf bigger:1mb"), while
+// collecting the matches and sorting only them costs the pass over the index
+// or the table. Searches with many matches still walk, or find their page
+// among the first files of the order.
 QList<FileRow> Database::queryFiles(const QString &query, int limit, int offset, const QString &orderBy)
 {
-    QString sql;
-    QList<QueryBinding> bindings;
-    if (!m_db || !compileQuery(query, sql, bindings))
+    CompiledSearch search;
+    if (!m_db || !compileSearch(query, search))
         return {};
-    const int n = int(bindings.size());
-    sql += QStringLiteral(" ORDER BY %1 LIMIT ?%2 OFFSET ?%3")
-               .arg(checkedOrderBy(orderBy, QStringLiteral("f.mtime DESC")))
-               .arg(n + 1)
-               .arg(n + 2);
-    Statement st(m_db, sql);
-    bindQueryValues(st, bindings);
-    st.bindInt64(n + 1, limit);
-    st.bindInt64(n + 2, offset);
-    return readFileRows(st);
+    const int n = int(search.bindings.size());
+    const QString order = totalOrder(checkedOrderBy(orderBy, QStringLiteral("f.mtime DESC")));
+    const QString tail = QStringLiteral(" LIMIT ?%1 OFFSET ?%2").arg(n + 1).arg(n + 2);
+    const auto run = [&](const QString &sql) {
+        Statement st(m_db, fileRowColumns() + sql);
+        bindQueryValues(st, search.bindings);
+        st.bindInt64(n + 1, limit);
+        st.bindInt64(n + 2, offset);
+        return readFileRows(st, limit);
+    };
+    const qint64 end = limit < 0 ? -1 : qMax(offset, 0) + qint64(limit);
+    if (search.driver == CompiledSearch::Walk
+        || (search.driver != CompiledSearch::TableScan && end >= 0 && walkFindsPage(m_db, search, end)))
+        return run(QStringLiteral("FROM files f WHERE f.is_dir = 0") + search.conditions + QStringLiteral(" ORDER BY ")
+                   + order + tail);
+    // Nothing tells how many files a LIKE matches, so the page is first looked
+    // for among the first files of the order: when the matches there fill it,
+    // they are the first matches of all.
+    if (search.driver == CompiledSearch::TableScan && end >= 0 && end <= kTrialFiles) {
+        QList<FileRow> rows = run(QStringLiteral("FROM (SELECT f.id FROM files f WHERE f.is_dir = 0 ORDER BY %1 LIMIT %2) w "
+                                                 "CROSS JOIN files f ON f.id = w.id WHERE f.is_dir = 0")
+                                      .arg(order)
+                                      .arg(kTrialFiles)
+                                  + search.conditions + QStringLiteral(" ORDER BY ") + order + tail);
+        if (rows.size() == limit)
+            return rows;
+    }
+    return run(searchFrom(search) + QStringLiteral(" ORDER BY +") + order + tail);
 }
 
 qint64 Database::queryFileCount(const QString &query)
 {
-    QString sql;
-    QList<QueryBinding> bindings;
-    if (!m_db || !compileQuery(query, sql, bindings))
+    CompiledSearch search;
+    if (!m_db || !compileSearch(query, search))
         return 0;
-    Statement st(m_db, QStringLiteral("SELECT COUNT(*) FROM (") + sql + QLatin1Char(')'));
-    bindQueryValues(st, bindings);
+    Statement st(m_db, QStringLiteral("SELECT COUNT(*) ") + searchFrom(search));
+    bindQueryValues(st, search.bindings);
     return countOf(st);
 }
 

@@ -25,8 +25,21 @@ bool hasCjk(const QString &text)
 class Compiler
 {
 public:
+    // The search shape steers the planner; the plain shape is compileQuery's text.
+    explicit Compiler(bool steered = false, bool plainRanges = true)
+        : m_steered(steered)
+        , m_plainRanges(plainRanges)
+    {
+    }
+
     QString sql;
     QList<QueryBinding> bindings;
+    // What kinds of conditions the query holds, for choosing a search's shape.
+    bool fullText = false;
+    bool extension = false;
+    bool tag = false;
+    bool range = false;
+    bool unindexed = false;
 
     int next() { return ++m_count; }
 
@@ -52,7 +65,16 @@ public:
 private:
     void days(const QString &value, const QString &op);
     void freeText(const QString &term);
+    // A size or time column, written so that no index serves it when another
+    // condition is to drive the search.
+    QString column(const char *name)
+    {
+        range = true;
+        return (m_plainRanges ? QLatin1String("f.") : QLatin1String("+f.")) + QLatin1String(name);
+    }
 
+    bool m_steered = false;
+    bool m_plainRanges = true;
     int m_count = 0;
 };
 
@@ -64,16 +86,18 @@ void Compiler::days(const QString &value, const QString &op)
         return;
     }
     const int index = next();
-    sql += QStringLiteral(" AND f.mtime %1 ?%2").arg(op).arg(index);
+    sql += QStringLiteral(" AND %1 %2 ?%3").arg(column("mtime"), op).arg(index);
     bindInt(index, QDateTime::currentSecsSinceEpoch() - count * 86400);
 }
 
 void Compiler::freeText(const QString &term)
 {
     if (hasCjk(term)) {
+        unindexed = true;
         appendText(QStringLiteral(" AND (f.name LIKE ?%1 OR f.path LIKE ?%1 OR f.ocr_text LIKE ?%1)"),
                    QStringLiteral("%%") + term + QLatin1Char('%'));
     } else {
+        fullText = true;
         appendText(QStringLiteral(" AND f.id IN (SELECT rowid FROM file_fts WHERE file_fts MATCH ?%1)"),
                    Database::ftsTerm(term));
     }
@@ -86,33 +110,40 @@ void Compiler::term(const QString &term)
     const auto value = [&term](int keyLength) { return term.mid(keyLength); };
 
     if (term.startsWith(QLatin1String("tag:")) && term.size() > 4) {
+        tag = true;
+        // Steered, each file's assignments are read with one seek on its id
+        // instead of one seek per tag of the subtree.
         appendText(QStringLiteral(
-                       " AND EXISTS(SELECT 1 FROM file_tags ft2   WHERE ft2.file_id = f.id AND ft2.tag_id IN (    "
-                       "WITH RECURSIVE sub(id) AS (      SELECT id FROM tags WHERE name = ?%1       UNION ALL       "
-                       "SELECT t3.id FROM tags t3 JOIN sub s ON t3.parent_id = s.id    ) SELECT id FROM sub))"),
+                       " AND EXISTS(SELECT 1 FROM file_tags ft2   WHERE ft2.file_id = f.id AND %1ft2.tag_id IN (    "
+                       "WITH RECURSIVE sub(id) AS (      SELECT id FROM tags WHERE name = ?%2       UNION ALL       "
+                       "SELECT t3.id FROM tags t3 JOIN sub s ON t3.parent_id = s.id    ) SELECT id FROM sub))")
+                       .arg(m_steered ? QStringLiteral("+") : QString(), QStringLiteral("%1")),
                    value(4));
         return;
     }
     if (term.startsWith(QLatin1String("ext:")) && term.size() > 4) {
+        extension = true;
         appendText(QStringLiteral(" AND f.extension = ?%1"), value(4).toLower());
         return;
     }
     if (term.startsWith(QLatin1String("name:")) && term.size() > 5) {
+        unindexed = true;
         appendText(QStringLiteral(" AND lower(f.name) LIKE ?%1"), Database::likePattern(value(5)).toLower());
         return;
     }
     if (term.startsWith(QLatin1String("path:")) && term.size() > 5) {
+        unindexed = true;
         appendText(QStringLiteral(" AND lower(f.path) LIKE ?%1"),
                    QStringLiteral("%%") + value(5).toLower() + QLatin1Char('%'));
         return;
     }
     qint64 bytes = 0;
     if (term.startsWith(QLatin1String("bigger:")) && Database::parseSize(value(7), bytes)) {
-        appendInt(QStringLiteral(" AND f.size > ?%1"), bytes);
+        appendInt(QStringLiteral(" AND %1 > ?%2").arg(column("size"), QStringLiteral("%1")), bytes);
         return;
     }
     if (term.startsWith(QLatin1String("smaller:")) && Database::parseSize(value(8), bytes)) {
-        appendInt(QStringLiteral(" AND f.size < ?%1"), bytes);
+        appendInt(QStringLiteral(" AND %1 < ?%2").arg(column("size"), QStringLiteral("%1")), bytes);
         return;
     }
     if (term.startsWith(QLatin1String("newer:")))
@@ -128,13 +159,15 @@ void Compiler::term(const QString &term)
         }
         const int from = next();
         const int to = next();
-        sql += QStringLiteral(" AND f.mtime >= ?%1 AND f.mtime < ?%2").arg(from).arg(to);
+        const QString mtime = column("mtime");
+        sql += QStringLiteral(" AND %1 >= ?%2 AND %1 < ?%3").arg(mtime).arg(from).arg(to);
         const auto startOf = [](int y) { return QDateTime(QDate(y, 1, 1), QTime(0, 0)).toSecsSinceEpoch(); };
         bindInt(from, startOf(year));
         bindInt(to, startOf(year + 1));
         return;
     }
     if (term.startsWith(QLatin1String("ai:")) && term.size() > 3) {
+        unindexed = true;
         const QString quoteWild = QStringLiteral("%\"%");
         appendText(QStringLiteral(" AND f.ai_tags LIKE ?%1"),
                    quoteWild + value(3).replace(QLatin1Char('"'), QLatin1Char('%')) + quoteWild);
@@ -156,6 +189,35 @@ bool Database::compileQuery(const QString &query, QString &sql, QList<QueryBindi
         compiler.term(term);
     sql = compiler.sql;
     bindings = compiler.bindings;
+    return true;
+}
+
+bool compileSearch(const QString &query, CompiledSearch &search)
+{
+    const QStringList terms = query.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (terms.isEmpty())
+        return false;
+    Compiler probe(true);
+    for (const QString &term : terms)
+        probe.term(term);
+    // Which condition can collect the matches without walking the files in
+    // the list's order: the full-text index gives their ids, the extension
+    // index their rows; conditions that no index serves at all are cheapest in
+    // one pass over the table. Tags and ranges alone keep the ordered walk.
+    search.driver = CompiledSearch::Walk;
+    search.single = terms.size() == 1;
+    if (probe.fullText)
+        search.driver = CompiledSearch::FullText;
+    else if (probe.extension)
+        search.driver = CompiledSearch::Extension;
+    else if (probe.unindexed && !probe.tag && !probe.range)
+        search.driver = CompiledSearch::TableScan;
+
+    Compiler compiler(true, search.driver == CompiledSearch::Walk);
+    for (const QString &term : terms)
+        compiler.term(term);
+    search.conditions = compiler.sql;
+    search.bindings = compiler.bindings;
     return true;
 }
 

@@ -12,3 +12,25 @@ void bindQueryValues(Statement &st, const QList<QueryBinding> &bindings);
 // Days of a "newer:"/"older:" value or an "mtime" rule ("30d" or "30"); 0 when
 // unreadable. Clamped so that days × 86400 stays inside 64 bits.
 qint64 dayCount(const QString &value);
+
+// A search as queryFiles and queryFileCount run it: the same matches as
+// compileQuery's statement, with the conditions written so that the planner
+// takes the index that fits, and the kind of condition that should collect
+// the matches when walking the list's order would not find a page soon.
+struct CompiledSearch {
+    enum Driver {
+        Walk,      // tags and ranges: walk the list's order, stop after the page
+        FullText,  // ids from the full-text index
+        Extension, // rows from idx_files_dir_ext
+        TableScan, // one pass over the table (LIKE, the only conditions)
+    };
+    Driver driver = Walk;
+    // The query is that one condition alone.
+    bool single = false;
+    // " AND ..." conditions that follow "WHERE f.is_dir = 0".
+    QString conditions;
+    QList<QueryBinding> bindings;
+};
+
+// False for a query without terms, as compileQuery.
+bool compileSearch(const QString &query, CompiledSearch &search);
