@@ -3,7 +3,12 @@
 #include "store/filerows.h"
 #include "store/statement.h"
 
+#include <sqlite3.h>
+
 #include <iterator>
+#include <memory>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -14,15 +19,47 @@ constexpr int kDuplicatePageSize = 50;
 // The candidate predicate is word for word the one of idx_files_dup_scan, and
 // the index is named: without statistics the planner prefers
 // idx_files_dir_path and sorts the whole table.
-const QString kDuplicateFingerprints = QStringLiteral(
+const QString kDuplicateCandidates = QStringLiteral(
     "SELECT fingerprint FROM files INDEXED BY idx_files_dup_scan WHERE fingerprint IS NOT NULL AND fingerprint != '' "
-    "AND is_dir = 0 GROUP BY fingerprint HAVING COUNT(*) > 1");
+    "AND is_dir = 0");
+const QString kDuplicateFingerprints = kDuplicateCandidates + QStringLiteral(" GROUP BY fingerprint HAVING COUNT(*) > 1");
 
 } // namespace
 
 qint64 Database::duplicateGroupCount()
 {
-    return queryInt64(QStringLiteral("SELECT COUNT(*) FROM (") + kDuplicateFingerprints + QLatin1Char(')'));
+    // The candidates come in fingerprint order from the index and equal
+    // neighbours are counted here: SQLite's GROUP BY copies every key into
+    // its accumulator and took twice as long over a million fingerprints.
+    // Equal means what GROUP BY means: the same storage class and bytes.
+    if (!m_db)
+        return 0;
+    sqlite3_stmt *raw = nullptr;
+    const QByteArray sql = (kDuplicateCandidates + QStringLiteral(" ORDER BY fingerprint")).toUtf8();
+    if (sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &raw, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(raw);
+        return 0;
+    }
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> st(raw, sqlite3_finalize);
+    std::string previous; // keeps its capacity: no allocation per row
+    int previousType = SQLITE_NULL;
+    qint64 runLength = 0;
+    qint64 groups = 0;
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+        const int type = sqlite3_column_type(raw, 0);
+        const void *bytes = type == SQLITE_BLOB ? sqlite3_column_blob(raw, 0) : sqlite3_column_text(raw, 0);
+        const std::string_view key(static_cast<const char *>(bytes), size_t(sqlite3_column_bytes(raw, 0)));
+        if (type == previousType && key == previous) {
+            if (++runLength == 2)
+                ++groups;
+        } else {
+            previous.assign(key);
+            previousType = type;
+            runLength = 1;
+        }
+    }
+    return rc == SQLITE_DONE ? groups : 0;
 }
 
 QList<DuplicateGroup> Database::duplicateGroups(int offset)
@@ -76,23 +113,24 @@ QList<DuplicateGroup> Database::duplicateGroups(int offset)
 
 LibraryStats Database::libraryStats()
 {
-    // The two duplicate counters group on idx_files_dup_scan (its predicate is
-    // implied by "is_dir=0 AND fingerprint<>''") and read a group's size by
-    // fingerprint once per group instead of once per candidate row. The four
-    // image counters share one pass over the table (no index serves the
-    // extension list; four passes took most of the time at a million rows).
+    // The file count and the bytes share one pass; the duplicate groups are
+    // formed once, on idx_files_dup_scan, for both of their counters, and a
+    // group's size is read by fingerprint once per group instead of once per
+    // candidate row. The tagged files are found from file_tags (CROSS JOIN
+    // keeps that order: the planner's own choice probes file_tags for every
+    // file of the catalogue). The four image counters share one pass over
+    // the image extensions.
     Statement st(m_db, QStringLiteral(
-        "SELECT (SELECT COUNT(*) FROM files WHERE is_dir=0), (SELECT COUNT(*) FROM files WHERE is_dir=1), (SELECT "
-        "COUNT(*) FROM locations), (SELECT COALESCE(SUM(size),0) FROM files WHERE is_dir=0), (SELECT COUNT(DISTINCT "
-        "ft.file_id) FROM file_tags ft    JOIN files f2 ON f2.id=ft.file_id AND f2.is_dir=0), (SELECT COUNT(*) FROM "
-        "(SELECT 1 FROM files INDEXED BY idx_files_dup_scan    WHERE is_dir=0 AND fingerprint<>'' GROUP BY "
-        "fingerprint    HAVING COUNT(*)>1)), (SELECT COALESCE(SUM((SELECT s.size FROM files s INDEXED BY "
-        "idx_files_dup_scan WHERE s.fingerprint = g.fingerprint AND s.fingerprint IS NOT NULL AND s.fingerprint != '' "
-        "AND s.is_dir = 0 LIMIT 1)*(n-1)),0) FROM (SELECT fingerprint,    COUNT(*) n FROM files INDEXED "
-        "BY idx_files_dup_scan WHERE is_dir=0 AND fingerprint<>''    GROUP BY fingerprint HAVING COUNT(*)>1) g), "
-        "img.total, img.exif, img.ocr, img.ai, (SELECT COUNT(*) FROM rules), (SELECT COUNT(*) FROM collections) "
-        "FROM (SELECT COUNT(*) AS total, COUNT(exif_json) AS exif, COUNT(ocr_text) AS ocr, COUNT(ai_tags) AS ai "
-        "FROM files WHERE is_dir=0 AND extension IN %1) img")
+        "SELECT plain.n, (SELECT COUNT(*) FROM files WHERE is_dir=1), (SELECT COUNT(*) FROM locations), plain.bytes, "
+        "(SELECT COUNT(DISTINCT ft.file_id) FROM file_tags ft CROSS JOIN files f2 ON f2.id=ft.file_id AND "
+        "f2.is_dir=0), dup.groups, dup.bytes, img.total, img.exif, img.ocr, img.ai, (SELECT COUNT(*) FROM rules), "
+        "(SELECT COUNT(*) FROM collections) FROM (SELECT COUNT(*) AS n, COALESCE(SUM(size),0) AS bytes FROM files "
+        "WHERE is_dir=0) plain, (SELECT COUNT(*) AS total, COUNT(exif_json) AS exif, COUNT(ocr_text) AS ocr, "
+        "COUNT(ai_tags) AS ai FROM files WHERE is_dir=0 AND extension IN %1) img, (SELECT COUNT(*) AS groups, "
+        "COALESCE(SUM((SELECT s.size FROM files s INDEXED BY idx_files_dup_scan WHERE s.fingerprint = g.fingerprint "
+        "AND s.fingerprint IS NOT NULL AND s.fingerprint != '' AND s.is_dir = 0 LIMIT 1)*(n-1)),0) AS bytes FROM "
+        "(SELECT fingerprint, COUNT(*) n FROM files INDEXED BY idx_files_dup_scan WHERE fingerprint IS NOT NULL AND "
+        "fingerprint != '' AND is_dir = 0 GROUP BY fingerprint HAVING COUNT(*) > 1) g) dup")
                            .arg(kImageExtensions));
     LibraryStats stats;
     if (!st.next())

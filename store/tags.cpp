@@ -3,7 +3,6 @@
 
 #include <QDateTime>
 #include <QHash>
-#include <QSet>
 
 #include <sqlite3.h>
 
@@ -13,45 +12,47 @@ QList<TagInfo> Database::listTags()
     if (!m_db)
         return tags;
 
-    // Every assignment is read once and the subtree counts are united in
-    // memory: this runs on each navigation refresh, one recursive query per
-    // tag would not.
-    QHash<qint64, QSet<qint64>> filesOfTag;
+    QHash<qint64, int> indexOfTag;
     {
         Statement st(m_db, QStringLiteral(
-            "SELECT ft.tag_id, ft.file_id FROM file_tags ft JOIN files f ON f.id = ft.file_id AND f.is_dir = 0"));
-        while (st.next())
-            filesOfTag[st.int64(0)].insert(st.int64(1));
-    }
-
-    QHash<qint64, QList<qint64>> children;
-    Statement st(m_db, QStringLiteral(
-        "SELECT id, name, COALESCE(color, ''), COALESCE(parent_id, 0) FROM tags ORDER BY name COLLATE NOCASE"));
-    while (st.next()) {
-        TagInfo tag;
-        tag.id = st.int64(0);
-        tag.name = st.text(1);
-        tag.color = st.text(2);
-        tag.parentId = st.int64(3);
-        if (tag.parentId > 0)
-            children[tag.parentId].append(tag.id);
-        tags.append(tag);
-    }
-
-    for (TagInfo &tag : tags) {
-        QSet<qint64> files;
-        QSet<qint64> visited;
-        QList<qint64> stack{tag.id};
-        while (!stack.isEmpty()) {
-            const qint64 id = stack.takeLast();
-            // A damaged parent chain must not loop.
-            if (visited.contains(id))
-                continue;
-            visited.insert(id);
-            files.unite(filesOfTag.value(id));
-            stack.append(children.value(id));
+            "SELECT id, name, COALESCE(color, ''), COALESCE(parent_id, 0) FROM tags ORDER BY name COLLATE NOCASE"));
+        while (st.next()) {
+            TagInfo tag;
+            tag.id = st.int64(0);
+            tag.name = st.text(1);
+            tag.color = st.text(2);
+            tag.parentId = st.int64(3);
+            indexOfTag.insert(tag.id, int(tags.size()));
+            tags.append(tag);
         }
-        tag.fileCount = files.size();
+    }
+    QList<int> parentIndex(tags.size(), -1);
+    for (int i = 0; i < tags.size(); ++i)
+        parentIndex[i] = indexOfTag.value(tags.at(i).parentId, -1);
+
+    // A file counts for a tag when one of its own tags lies in that tag's
+    // subtree, i.e. when the tag is on the parent chain of one of them. The
+    // assignments arrive grouped by file (the primary key's order), so each
+    // file credits every tag on its chains once, marked with the file's
+    // ordinal; a mark already set also ends a damaged chain that loops.
+    // Driving the join from file_tags touches only the tagged files: the
+    // other order probes file_tags once for every file of the catalogue.
+    QList<qint64> creditedBy(tags.size(), 0);
+    qint64 ordinal = 0;
+    qint64 lastFile = 0;
+    Statement st(m_db, QStringLiteral("SELECT ft.file_id, ft.tag_id FROM file_tags ft CROSS JOIN files f "
+                                      "ON f.id = ft.file_id AND f.is_dir = 0 ORDER BY ft.file_id"));
+    while (st.next()) {
+        const qint64 fileId = st.int64(0);
+        if (ordinal == 0 || fileId != lastFile) {
+            ++ordinal;
+            lastFile = fileId;
+        }
+        for (int i = indexOfTag.value(st.int64(1), -1); i >= 0 && creditedBy.at(i) != ordinal;
+             i = parentIndex.at(i)) {
+            creditedBy[i] = ordinal;
+            ++tags[i].fileCount;
+        }
     }
     return tags;
 }

@@ -1,5 +1,7 @@
 #include "testcatalogue.h"
 
+#include "store/filerows.h"
+
 #include <QRegularExpression>
 #include <QTest>
 
@@ -112,9 +114,17 @@ void TestQueryPlans::indexDriven_data()
         << Operation([](Database &db) { db.extensionCounts(); }) << QStringLiteral("SELECT extension")
         << QStringList("SEARCH files USING COVERING INDEX idx_files_dir_ext (is_dir=?)") << QString();
 
+    // The count walks the candidates in the index's order: no sort.
     QTest::newRow("duplicate group count")
-        << Operation([](Database &db) { db.duplicateGroupCount(); }) << QStringLiteral("SELECT COUNT(*)")
+        << Operation([](Database &db) { db.duplicateGroupCount(); }) << QStringLiteral("SELECT fingerprint")
         << QStringList("SEARCH files USING INDEX idx_files_dup_scan (fingerprint>?)") << QString();
+    // Driven by the assignments, grouped by file from the primary key; the
+    // other order probes file_tags once for every file of the catalogue.
+    QTest::newRow("tag list counts")
+        << Operation([](Database &db) { db.listTags(); }) << QStringLiteral("SELECT ft.file_id")
+        << QStringList({"SCAN ft USING COVERING INDEX sqlite_autoindex_file_tags_1",
+                        "SEARCH f USING INTEGER PRIMARY KEY (rowid=?)"})
+        << QString();
     QTest::newRow("duplicate group page")
         << Operation([](Database &db) { db.duplicateGroups(0); }) << QStringLiteral("SELECT fingerprint")
         << QStringList("SEARCH files USING INDEX idx_files_dup_scan (fingerprint>?)") << QString();
@@ -125,10 +135,57 @@ void TestQueryPlans::indexDriven_data()
         << QStringList("SEARCH f USING INDEX idx_files_dup_scan (fingerprint=?)")
         << QStringLiteral("USE TEMP B-TREE FOR RIGHT PART OF ORDER BY");
     QTest::newRow("library statistics")
-        << Operation([](Database &db) { db.libraryStats(); }) << QStringLiteral("SELECT (SELECT COUNT(*)")
-        << QStringList({"SCAN files USING INDEX idx_files_dup_scan", "SCAN files USING INDEX idx_files_dup_scan",
-                        "SEARCH s USING INDEX idx_files_dup_scan (fingerprint=?)"})
-        << QStringLiteral("USE TEMP B-TREE FOR count(DISTINCT)");
+        << Operation([](Database &db) { db.libraryStats(); }) << QStringLiteral("SELECT plain.n")
+        << QStringList({"SEARCH files USING INDEX idx_files_dup_scan (fingerprint>?)",
+                        "SEARCH s USING INDEX idx_files_dup_scan (fingerprint=?)",
+                        "SCAN ft USING COVERING INDEX sqlite_autoindex_file_tags_1",
+                        "SEARCH f2 USING INTEGER PRIMARY KEY (rowid=?)",
+                        "SEARCH files USING INDEX idx_files_dir_ext (is_dir=? AND extension=?)"})
+        << QString();
+    // Tag pages and tag searches test each file with one seek on its id, not
+    // one per tag of the subtree (the tag column of the row is the other seek).
+    // "SCAN s" is the recursion over the tag tree.
+    const QString seekById = QStringLiteral("SEARCH ft USING COVERING INDEX sqlite_autoindex_file_tags_1 (file_id=?)");
+    QTest::newRow("tag page")
+        << Operation([](Database &db) { db.tagFiles(1, 600, 0); }) << pageStart
+        << QStringList({"SEARCH f USING INDEX idx_files_dir_mtime (is_dir=?)", seekById, seekById, "SCAN s"})
+        << QString();
+    QTest::newRow("search page, tag and year")
+        << Operation([](Database &db) { db.queryFiles(QStringLiteral("tag:Docs year:2023"), 600, 0); }) << pageStart
+        << QStringList({"SEARCH f USING INDEX idx_files_dir_mtime (is_dir=? AND mtime>? AND mtime<?)",
+                        "SEARCH ft2 USING COVERING INDEX sqlite_autoindex_file_tags_1 (file_id=?)", "SCAN s"})
+        << QString();
+    // An extension collects its rows through its index and sorts the matches;
+    // the size must not take the size index instead.
+    const QString byExtension = QStringLiteral("SEARCH f USING INDEX idx_files_dir_ext (is_dir=? AND extension=?)");
+    QTest::newRow("search page, extension and size")
+        << Operation([](Database &db) { db.queryFiles(QStringLiteral("ext:pdf bigger:1mb"), 600, 0); }) << pageStart
+        << QStringList(byExtension) << QStringLiteral("USE TEMP B-TREE FOR ORDER BY");
+    QTest::newRow("search count, extension and size")
+        << Operation([](Database &db) { db.queryFileCount(QStringLiteral("ext:pdf bigger:1mb")); })
+        << QStringLiteral("SELECT COUNT(*)") << QStringList(byExtension) << QString();
+    // Full-text matches are looked up by id, not tested on every file.
+    QTest::newRow("search count, full text")
+        << Operation([](Database &db) { db.queryFileCount(QStringLiteral("report")); })
+        << QStringLiteral("SELECT COUNT(*)")
+        << QStringList({"SCAN file_fts VIRTUAL TABLE INDEX 0:M3", "SEARCH f USING INTEGER PRIMARY KEY (rowid=?)"})
+        << QString();
+    // A LIKE no index serves: the first files of the order are tried, then
+    // the table is read once in its own order, never file by file in the
+    // list's order.
+    QTest::newRow("search page, Chinese word, trial")
+        << Operation([](Database &db) { db.queryFiles(QStringLiteral("发票"), 600, 0); })
+        << fileRowColumns() + QStringLiteral("FROM (SELECT")
+        << QStringList({"SEARCH f USING COVERING INDEX idx_files_dir_mtime (is_dir=?)",
+                        "SEARCH f USING INTEGER PRIMARY KEY (rowid=?)"})
+        << QStringLiteral("USE TEMP B-TREE FOR ORDER BY");
+    QTest::newRow("search page, Chinese word")
+        << Operation([](Database &db) { db.queryFiles(QStringLiteral("发票"), 600, 0); })
+        << fileRowColumns() + QStringLiteral("FROM files f WHERE +f.is_dir")
+        << QStringList("SCAN f") << QStringLiteral("USE TEMP B-TREE FOR ORDER BY");
+    QTest::newRow("search count, Chinese word")
+        << Operation([](Database &db) { db.queryFileCount(QStringLiteral("发票")); })
+        << QStringLiteral("SELECT COUNT(*)") << QStringList("SCAN f") << QString();
 }
 
 void TestQueryPlans::indexDriven()
@@ -160,7 +217,7 @@ void TestQueryPlans::indexDriven()
     for (const QString &line : plan) {
         QVERIFY2(!line.startsWith(QLatin1String("USE TEMP B-TREE")) || line == allowedSort,
                  qPrintable(line + shown));
-        QVERIFY2(!tableScan.match(line).hasMatch(), qPrintable(line + shown));
+        QVERIFY2(!tableScan.match(line).hasMatch() || required.contains(line), qPrintable(line + shown));
     }
 }
 

@@ -29,6 +29,8 @@ class TestStats final : public QObject
 private slots:
     void duplicateGroups();
     void duplicatePages();
+    void duplicateGroupCount_data();
+    void duplicateGroupCount();
     void libraryStats();
     void rankings();
     void pendingAnalysis_data();
@@ -102,6 +104,44 @@ void TestStats::duplicatePages()
     QCOMPARE(rest.last().files.size(), 2);
     QVERIFY(c.db.duplicateGroups(55).isEmpty());
     QVERIFY(c.db.duplicateGroups(1000).isEmpty());
+}
+
+// The count walks the candidates in fingerprint order and counts equal
+// neighbours, so it is held against SQLite's own grouping. Fingerprints are
+// SQL literals, so that a blob can sit beside the text of the same bytes.
+void TestStats::duplicateGroupCount_data()
+{
+    QTest::addColumn<QStringList>("fingerprints");
+    QTest::addColumn<qint64>("expected");
+
+    QTest::newRow("no candidates") << QStringList() << qint64(0);
+    QTest::newRow("three copies are one group") << QStringList{"'b'", "'a'", "'b'", "'b'"} << qint64(1);
+    QTest::newRow("the last fingerprint in order")
+        << QStringList{"'a'", "'z'", "'m'", "'z'"} << qint64(1);
+    QTest::newRow("neighbours that differ in the last byte")
+        << QStringList{"'xxh3:1:aa'", "'xxh3:1:ab'", "'xxh3:1:a'", "'xxh3:1:aa'"} << qint64(1);
+    QTest::newRow("text and blob of the same bytes")
+        << QStringList{"'zz'", "X'7A7A'", "X'7A7A'", "'zz'", "'zzz'"} << qint64(2);
+    QTest::newRow("a blob alone beside its text") << QStringList{"'zz'", "X'7A7A'"} << qint64(0);
+}
+
+void TestStats::duplicateGroupCount()
+{
+    QFETCH(QStringList, fingerprints);
+    QFETCH(qint64, expected);
+
+    TestCatalogue c;
+    QVERIFY2(c.setupError().isEmpty(), qPrintable(c.setupError()));
+    for (int i = 0; i < fingerprints.size(); ++i) {
+        const qint64 id = c.addFile(QStringLiteral("/lib/%1").arg(i), 10);
+        QVERIFY(c.db.exec(QStringLiteral("UPDATE files SET fingerprint = %1 WHERE id = %2").arg(fingerprints.at(i)).arg(id)));
+    }
+    QCOMPARE(c.db.duplicateGroupCount(), expected);
+    QCOMPARE(c.db.queryInt64(QStringLiteral("SELECT COUNT(*) FROM (SELECT fingerprint FROM files WHERE fingerprint "
+                                            "IS NOT NULL AND fingerprint != '' AND is_dir = 0 GROUP BY fingerprint "
+                                            "HAVING COUNT(*) > 1)")),
+             expected);
+    QCOMPARE(c.db.libraryStats().duplicateGroupTotal, expected);
 }
 
 void TestStats::libraryStats()

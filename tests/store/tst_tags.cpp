@@ -1,5 +1,7 @@
 #include "testcatalogue.h"
 
+#include <QHash>
+#include <QMap>
 #include <QTest>
 
 class TestTags final : public QObject
@@ -8,6 +10,8 @@ class TestTags final : public QObject
 
 private slots:
     void subtreeCountsEachFileOnce();
+    void subtreeCountsOfSparseAndDamagedTrees_data();
+    void subtreeCountsOfSparseAndDamagedTrees();
     void createTagNamesAreExactAndTrimmed();
     void deleteTagDetachesChildrenAndClearsRuleTargets();
     void setFileTagKeepsRuleSource();
@@ -52,6 +56,77 @@ void TestTags::subtreeCountsEachFileOnce()
 
     QCOMPARE(db.tagNamesOfFile(a), (QStringList{QStringLiteral("media"), QStringLiteral("raw")}));
     QVERIFY(db.tagNamesOfFile(c.addFile(QStringLiteral("/lib/none.txt"))).isEmpty());
+}
+
+using TagLinks = QList<std::pair<QString, QString>>;     // child, parent
+using Assignments = QList<std::pair<QString, QString>>;  // file path, tag
+using TagCounts = QMap<QString, qint64>;
+
+// Every tag "a" to "e" exists; the files "/lib/1" ... are created on first use
+// ("/lib/dir" as a folder). The counts come from one pass over the
+// assignments grouped by file, so these rows pin what that pass could get
+// wrong: shared ancestors, empty tags, loops and rows that name nothing.
+void TestTags::subtreeCountsOfSparseAndDamagedTrees_data()
+{
+    QTest::addColumn<TagLinks>("links");
+    QTest::addColumn<Assignments>("assignments");
+    QTest::addColumn<bool>("withoutForeignKeys"); // rows naming a missing file or tag
+    QTest::addColumn<TagCounts>("expected");
+
+    const TagLinks chain = {{"b", "a"}, {"c", "b"}, {"d", "a"}};
+    QTest::newRow("tags without files count 0")
+        << chain << Assignments{{"/lib/1", "c"}} << false << TagCounts{{"a", 1}, {"b", 1}, {"c", 1}, {"d", 0}, {"e", 0}};
+    QTest::newRow("two sibling subtrees meet once at their parent")
+        << chain << Assignments{{"/lib/1", "c"}, {"/lib/1", "d"}, {"/lib/2", "d"}} << false
+        << TagCounts{{"a", 2}, {"b", 1}, {"c", 1}, {"d", 2}, {"e", 0}};
+    QTest::newRow("a file on a tag and on its ancestor")
+        << chain << Assignments{{"/lib/1", "a"}, {"/lib/1", "c"}, {"/lib/2", "b"}, {"/lib/3", "e"}} << false
+        << TagCounts{{"a", 2}, {"b", 2}, {"c", 1}, {"d", 0}, {"e", 1}};
+    QTest::newRow("folders count nowhere")
+        << chain << Assignments{{"/lib/dir", "c"}, {"/lib/1", "d"}} << false
+        << TagCounts{{"a", 1}, {"b", 0}, {"c", 0}, {"d", 1}, {"e", 0}};
+    // A damaged parent chain: every tag of the loop holds the whole loop.
+    QTest::newRow("a loop in the parent chain")
+        << TagLinks{{"a", "c"}, {"b", "a"}, {"c", "b"}, {"d", "c"}}
+        << Assignments{{"/lib/1", "a"}, {"/lib/2", "d"}, {"/lib/2", "b"}, {"/lib/3", "e"}} << false
+        << TagCounts{{"a", 2}, {"b", 2}, {"c", 2}, {"d", 1}, {"e", 1}};
+    QTest::newRow("assignments of a missing file or tag")
+        << chain << Assignments{{"/lib/1", "c"}, {"missing file", "b"}, {"/lib/2", "missing tag"}} << true
+        << TagCounts{{"a", 1}, {"b", 1}, {"c", 1}, {"d", 0}, {"e", 0}};
+}
+
+void TestTags::subtreeCountsOfSparseAndDamagedTrees()
+{
+    QFETCH(TagLinks, links);
+    QFETCH(Assignments, assignments);
+    QFETCH(bool, withoutForeignKeys);
+    QFETCH(TagCounts, expected);
+
+    TestCatalogue c;
+    QVERIFY2(c.setupError().isEmpty(), qPrintable(c.setupError()));
+    Database &db = c.db;
+    QHash<QString, qint64> tagIds{{QStringLiteral("missing tag"), 9001}};
+    for (const char *name : {"a", "b", "c", "d", "e"})
+        tagIds.insert(QLatin1String(name), db.createTag(QLatin1String(name), QString()));
+    for (const auto &[child, parent] : links)
+        QVERIFY(db.exec(QStringLiteral("UPDATE tags SET parent_id = %1 WHERE id = %2")
+                            .arg(tagIds.value(parent))
+                            .arg(tagIds.value(child))));
+    if (withoutForeignKeys)
+        QVERIFY(db.exec(QStringLiteral("PRAGMA foreign_keys=OFF")));
+    QHash<QString, qint64> fileIds{{QStringLiteral("missing file"), 9002}};
+    for (const auto &[path, tag] : assignments) {
+        if (!fileIds.contains(path))
+            fileIds.insert(path, c.addFile(path, 0, 0, path == QLatin1String("/lib/dir")));
+        QVERIFY(db.exec(QStringLiteral("INSERT INTO file_tags(file_id, tag_id) VALUES(%1, %2)")
+                            .arg(fileIds.value(path))
+                            .arg(tagIds.value(tag))));
+    }
+
+    TagCounts counts;
+    for (const TagInfo &tag : db.listTags())
+        counts.insert(tag.name, tag.fileCount);
+    QCOMPARE(counts, expected);
 }
 
 void TestTags::createTagNamesAreExactAndTrimmed()
