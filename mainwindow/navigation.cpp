@@ -89,7 +89,7 @@ void Norvale::refreshNav()
 
     const QList<qint64> signature = db.navCounts();
     if (!countsValid || signature != countSignature) {
-        recomputeNavCounts();
+        recomputeNavCounts(signature);
         countSignature = signature;
         countsValid = true;
     }
@@ -130,7 +130,7 @@ void Norvale::refreshNav()
     refreshVfsNav();
 }
 
-void Norvale::recomputeNavCounts()
+void Norvale::recomputeNavCounts(const QList<qint64> &signature)
 {
     QElapsedTimer total;
     total.start();
@@ -141,7 +141,8 @@ void Norvale::recomputeNavCounts()
         return ms;
     };
     step.start();
-    fileCount = db.allFileCount();
+    // The signature's first number is this very count, read a moment ago.
+    fileCount = !signature.isEmpty() && signature.first() >= 0 ? signature.first() : db.allFileCount();
     const qint64 fileCountMs = lap();
     extensionCountCache = db.extensionCounts();
     const qint64 extMs = lap();

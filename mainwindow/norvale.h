@@ -142,7 +142,8 @@ private:
     PageFetch pageFetchFor(int kind);
 
     // Navigation (navigation.cpp).
-    void recomputeNavCounts();
+    // `signature` is the navCounts() result the counts are recomputed for.
+    void recomputeNavCounts(const QList<qint64> &signature);
     void addFileTypeEntries(QTreeWidgetItem *section);
     void addTagEntries(QTreeWidgetItem *section);
     void addCollectionEntries(QTreeWidgetItem *section);
