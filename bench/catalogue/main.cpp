@@ -204,8 +204,8 @@ int main(int argc, char **argv)
 
     QList<TagInfo> tags;
     b.pair(QStringLiteral("list_tags"), [&] { tags = db.listTags(); },
-           QStringLiteral("SELECT ft.tag_id, ft.file_id FROM file_tags ft JOIN files f ON f.id = ft.file_id AND "
-                          "f.is_dir = 0"));
+           QStringLiteral("SELECT ft.file_id, ft.tag_id FROM file_tags ft CROSS JOIN files f ON f.id = ft.file_id AND "
+                          "f.is_dir = 0 ORDER BY ft.file_id"));
     // The root tag with the most files under it, and the busiest leaf.
     TagInfo root, leaf;
     for (const TagInfo &t : tags) {
@@ -269,7 +269,12 @@ int main(int argc, char **argv)
                           "file_tags),       (SELECT COUNT(*) FROM virtual_folder_files)"));
     b.pair(QStringLiteral("count.virtual_folders"), [&] { db.virtualFolderFileCounts(); },
            QStringLiteral("SELECT folder_id, COUNT(*) FROM virtual_folder_files GROUP BY folder_id"));
+    // The store counts equal neighbours of the candidates in index order;
+    // its raw twin reads the same rows.
     b.pair(QStringLiteral("duplicate_group_count"), [&] { db.duplicateGroupCount(); },
+           QStringLiteral("SELECT fingerprint FROM files INDEXED BY idx_files_dup_scan WHERE fingerprint IS NOT NULL "
+                          "AND fingerprint != '' AND is_dir = 0 ORDER BY fingerprint"));
+    b.pair(QStringLiteral("duplicate_group_count_grouped"), [&] { db.duplicateGroupCount(); },
            QStringLiteral("SELECT COUNT(*) FROM (SELECT fingerprint FROM files WHERE fingerprint IS NOT NULL AND "
                           "fingerprint != '' AND is_dir = 0 GROUP BY fingerprint HAVING COUNT(*) > 1)"));
     b.pair(QStringLiteral("duplicate_groups_page"), [&] { db.duplicateGroups(0); },
@@ -281,24 +286,25 @@ int main(int argc, char **argv)
            {num(50), num(0)});
     b.pair(QStringLiteral("library_stats"), [&] { db.libraryStats(); },
            QStringLiteral(
-               "SELECT (SELECT COUNT(*) FROM files WHERE is_dir=0), (SELECT COUNT(*) FROM files WHERE is_dir=1), "
-               "(SELECT COUNT(*) FROM locations), (SELECT COALESCE(SUM(size),0) FROM files WHERE is_dir=0), (SELECT "
-               "COUNT(DISTINCT ft.file_id) FROM file_tags ft    JOIN files f2 ON f2.id=ft.file_id AND f2.is_dir=0), "
-               "(SELECT COUNT(*) FROM (SELECT 1 FROM files    WHERE is_dir=0 AND fingerprint<>'' GROUP BY "
-               "fingerprint    HAVING COUNT(*)>1)), (SELECT COALESCE(SUM(size*(n-1)),0) FROM (SELECT fingerprint,  "
-               "  COUNT(*) n, size FROM files WHERE is_dir=0 AND fingerprint<>''    GROUP BY fingerprint    HAVING "
-               "COUNT(*)>1) g), (SELECT COUNT(*) FROM files WHERE is_dir=0 AND extension IN %1), (SELECT COUNT(*) "
-               "FROM files WHERE is_dir=0 AND exif_json IS NOT NULL    AND extension IN %1), (SELECT COUNT(*) FROM "
-               "files WHERE is_dir=0 AND ocr_text IS NOT NULL    AND extension IN %1), (SELECT COUNT(*) FROM files "
-               "WHERE is_dir=0 AND ai_tags IS NOT NULL    AND extension IN %1), (SELECT COUNT(*) FROM rules), "
-               "(SELECT COUNT(*) FROM collections)")
+               "SELECT plain.n, (SELECT COUNT(*) FROM files WHERE is_dir=1), (SELECT COUNT(*) FROM locations), "
+               "plain.bytes, (SELECT COUNT(DISTINCT ft.file_id) FROM file_tags ft CROSS JOIN files f2 ON "
+               "f2.id=ft.file_id AND f2.is_dir=0), dup.groups, dup.bytes, img.total, img.exif, img.ocr, img.ai, "
+               "(SELECT COUNT(*) FROM rules), (SELECT COUNT(*) FROM collections) FROM (SELECT COUNT(*) AS n, "
+               "COALESCE(SUM(size),0) AS bytes FROM files WHERE is_dir=0) plain, (SELECT COUNT(*) AS total, "
+               "COUNT(exif_json) AS exif, COUNT(ocr_text) AS ocr, COUNT(ai_tags) AS ai FROM files WHERE is_dir=0 AND "
+               "extension IN %1) img, (SELECT COUNT(*) AS groups, COALESCE(SUM((SELECT s.size FROM files s INDEXED BY "
+               "idx_files_dup_scan WHERE s.fingerprint = g.fingerprint AND s.fingerprint IS NOT NULL AND "
+               "s.fingerprint != '' AND s.is_dir = 0 LIMIT 1)*(n-1)),0) AS bytes FROM (SELECT fingerprint, COUNT(*) n "
+               "FROM files INDEXED BY idx_files_dup_scan WHERE fingerprint IS NOT NULL AND fingerprint != '' AND "
+               "is_dir = 0 GROUP BY fingerprint HAVING COUNT(*) > 1) g) dup")
                .arg(kImages));
 
     // The navigation's whole recount, as the main window does it after a
-    // change: files, extensions, duplicate groups, virtual folders, every
-    // dynamic collection, tags.
+    // change: the signature (whose first number is the file count),
+    // extensions, duplicate groups, virtual folders, every dynamic
+    // collection, tags.
     const double recount = b.store(QStringLiteral("nav_recount"), [&] {
-        db.allFileCount();
+        db.navCounts();
         db.extensionCounts();
         db.duplicateGroupCount();
         db.virtualFolderFileCounts();
@@ -309,6 +315,14 @@ int main(int argc, char **argv)
         db.listTags();
     });
     Q_UNUSED(recount);
+    // What every rebuild of the navigation reads fresh besides the counts.
+    b.store(QStringLiteral("nav_lists"), [&] {
+        db.listTrash();
+        db.listFileTypes();
+        db.listCollections();
+        db.listLocations();
+        db.listVirtualFolders();
+    });
 
     // Rules with the default rule set: once, as after a scan.
     const double t0 = nowMs();
