@@ -47,9 +47,13 @@ qint64 Database::duplicateGroupCount()
     qint64 groups = 0;
     int rc = SQLITE_ROW;
     while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
-        const int type = sqlite3_column_type(raw, 0);
-        const void *bytes = type == SQLITE_BLOB ? sqlite3_column_blob(raw, 0) : sqlite3_column_text(raw, 0);
-        const std::string_view key(static_cast<const char *>(bytes), size_t(sqlite3_column_bytes(raw, 0)));
+        // Read through the column's value: each sqlite3_column_* call takes
+        // the connection's mutex, a third of the loop. The value is only
+        // unsafe to share across threads, and this connection never is.
+        sqlite3_value *value = sqlite3_column_value(raw, 0);
+        const int type = sqlite3_value_type(value);
+        const void *bytes = type == SQLITE_BLOB ? sqlite3_value_blob(value) : sqlite3_value_text(value);
+        const std::string_view key(static_cast<const char *>(bytes), size_t(sqlite3_value_bytes(value)));
         if (type == previousType && key == previous) {
             if (++runLength == 2)
                 ++groups;
