@@ -121,16 +121,17 @@ QList<FileRow> Database::tagFiles(qint64 tagId, int limit, int offset, const QSt
 }
 
 // The page keeps the EXISTS form so that it walks the sort order's index and
-// stops after one page. A count has to visit every match anyway: testing each
-// file against the tag's assignments took 1.4 s on a million files, while
-// collecting the assigned ids once and looking those files up takes 0.2 s.
-// Each file still counts once, however many tags of the subtree it carries.
+// stops after one page. A count has to visit every match anyway: it reads the
+// assignments once in file order (the primary key's), keeps each file once
+// however many tags of the subtree it carries, and looks those files up in
+// id order (0.04 s on a million files against 0.2 s for testing each file
+// against the collected ids, 1.4 s for testing each against file_tags).
 qint64 Database::tagFileCount(qint64 tagId)
 {
     Statement st(m_db, QStringLiteral(
-        "SELECT COUNT(*) FROM files f WHERE f.is_dir = 0 AND f.id IN (SELECT ft.file_id FROM file_tags ft "
-        "WHERE ft.tag_id IN (  WITH RECURSIVE sub(id) AS (    SELECT id FROM tags WHERE id = ?1     UNION ALL "
-        "    SELECT t.id FROM tags t JOIN sub s ON t.parent_id = s.id  ) SELECT id FROM sub))"));
+        "SELECT COUNT(*) FROM (SELECT ft.file_id FROM file_tags ft WHERE +ft.tag_id IN (  WITH RECURSIVE sub(id) AS "
+        "(    SELECT id FROM tags WHERE id = ?1     UNION ALL     SELECT t.id FROM tags t JOIN sub s ON t.parent_id "
+        "= s.id  ) SELECT id FROM sub) GROUP BY ft.file_id) x CROSS JOIN files f ON f.id = x.file_id WHERE f.is_dir = 0"));
     st.bindInt64(1, tagId);
     return countOf(st);
 }

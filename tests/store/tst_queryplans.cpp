@@ -150,6 +150,12 @@ void TestQueryPlans::indexDriven_data()
         << Operation([](Database &db) { db.tagFiles(1, 600, 0); }) << pageStart
         << QStringList({"SEARCH f USING INDEX idx_files_dir_mtime (is_dir=?)", seekById, seekById, "SCAN s"})
         << QString();
+    // The count reads the assignments once in file order, without a sort.
+    QTest::newRow("tag count")
+        << Operation([](Database &db) { db.tagFileCount(1); }) << QStringLiteral("SELECT COUNT(*) FROM (SELECT ft")
+        << QStringList({"SCAN ft USING COVERING INDEX sqlite_autoindex_file_tags_1",
+                        "SEARCH f USING INTEGER PRIMARY KEY (rowid=?)", "SCAN s"})
+        << QString();
     QTest::newRow("search page, tag and year")
         << Operation([](Database &db) { db.queryFiles(QStringLiteral("tag:Docs year:2023"), 600, 0); }) << pageStart
         << QStringList({"SEARCH f USING INDEX idx_files_dir_mtime (is_dir=? AND mtime>? AND mtime<?)",
