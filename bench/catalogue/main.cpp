@@ -22,11 +22,40 @@ const QString kColumns = QStringLiteral(
     "SELECT f.id, f.name, f.extension, f.is_dir, f.size, f.mtime, f.path, (SELECT GROUP_CONCAT(t.name, ',') FROM "
     "file_tags ft   JOIN tags t ON t.id = ft.tag_id WHERE ft.file_id = f.id) ");
 const QString kTagSubtree = QStringLiteral(
-    "FROM files f WHERE f.is_dir = 0 AND EXISTS(SELECT 1 FROM file_tags ft WHERE ft.file_id = f.id AND ft.tag_id IN "
+    "FROM files f WHERE f.is_dir = 0 AND EXISTS(SELECT 1 FROM file_tags ft WHERE ft.file_id = f.id AND +ft.tag_id IN "
     "(  WITH RECURSIVE sub(id) AS (    SELECT id FROM tags WHERE id = ?1     UNION ALL     SELECT t.id FROM tags "
     "t JOIN sub s ON t.parent_id = s.id  ) SELECT id FROM sub))");
 const QString kImages = QStringLiteral("('jpg','jpeg','png','bmp','webp','tif','tiff','gif')");
 constexpr int kPage = 600; // the file list's page
+
+// The statements the store's own connection runs while `g_recording` is set,
+// for raw twins of operations whose statements the store chooses at run time.
+bool g_recording = false;
+QStringList g_statements;
+
+int recordStatement(unsigned type, void *, void *statement, void *)
+{
+    if (type == SQLITE_TRACE_STMT && g_recording) {
+        if (const char *sql = sqlite3_sql(static_cast<sqlite3_stmt *>(statement)))
+            g_statements.append(QString::fromUtf8(sql));
+    }
+    return 0;
+}
+
+int traceConnection(sqlite3 *db, char **, const sqlite3_api_routines *)
+{
+    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, recordStatement, nullptr);
+    return SQLITE_OK;
+}
+
+QStringList statementsOf(const std::function<void()> &op)
+{
+    g_statements.clear();
+    g_recording = true;
+    op();
+    g_recording = false;
+    return g_statements;
+}
 
 // A parameter of a raw statement.
 struct Param {
@@ -126,6 +155,21 @@ public:
         return ms;
     }
 
+    // The store operation and, raw, every statement it ran, in turn, each with
+    // the parameters it takes from `params`.
+    double pair(const QString &name, const std::function<void()> &op, const QStringList &statements,
+                const QList<Param> &params)
+    {
+        const double rawMs = medianMs([&] {
+            for (const QString &sql : statements)
+                m_raw.run(sql, params);
+        }, m_rounds, 4000);
+        const double ms = store(name, op);
+        benchReport(QStringLiteral("catalogue.%1.raw").arg(name), rawMs, QStringLiteral("ms"));
+        ratioReport(QStringLiteral("catalogue.%1.vs_raw").arg(name), ms / std::max(rawMs, 0.001));
+        return ms;
+    }
+
     // A page query and its raw twin: `from` follows the column list.
     double page(const QString &name, const std::function<QList<FileRow>()> &op, const QString &from,
                 const QList<Param> &params)
@@ -161,7 +205,12 @@ int main(int argc, char **argv)
     const QString path = args.at(1);
     const int rounds = args.size() > 2 ? args.at(2).toInt() : 5;
     Database db;
-    if (!db.open(path)) {
+    // The "void (*)(void)" type is the registration's own way of taking any entry point.
+    const auto trace = reinterpret_cast<void (*)(void)>(traceConnection);
+    sqlite3_auto_extension(trace);
+    const bool opened = db.open(path);
+    sqlite3_cancel_auto_extension(trace);
+    if (!opened) {
         benchSay(QStringLiteral("cannot open %1: %2").arg(path, db.lastError()));
         return 1;
     }
@@ -244,11 +293,12 @@ int main(int argc, char **argv)
             params.append(binding.isInt ? num(binding.intValue) : txt(binding.text));
         const QString name = QStringLiteral("search_%1").arg(label(query));
         benchSay(QStringLiteral("%1 = \"%2\": %3 hits").arg(name, query).arg(db.queryFileCount(query)));
-        b.pair(name + QStringLiteral(".offset0"), [&] { db.queryFiles(query, kPage, 0); },
-               sql + QStringLiteral(" ORDER BY f.mtime DESC LIMIT ?%1 OFFSET ?%2").arg(bindings.size() + 1).arg(bindings.size() + 2),
-               params + QList<Param>{num(kPage), num(0)});
-        b.pair(QStringLiteral("count.") + name, [&] { db.queryFileCount(query); },
-               QStringLiteral("SELECT COUNT(*) FROM (") + sql + QStringLiteral(")"), params);
+        // The store picks a search's statements from the query (and, for one
+        // term, a count of its matches); the raw side runs the same ones.
+        const auto page = [&] { db.queryFiles(query, kPage, 0); };
+        const auto count = [&] { db.queryFileCount(query); };
+        b.pair(name + QStringLiteral(".offset0"), page, statementsOf(page), params + QList<Param>{num(kPage), num(0)});
+        b.pair(QStringLiteral("count.") + name, count, statementsOf(count), params);
     }
     const QList<CollectionInfo> collections = db.listCollections();
     if (!collections.isEmpty()) {
