@@ -1,8 +1,9 @@
 // bench_scan: the scan of a generated tree beside its limits.
 //
 //   bench_scan gen <root> [--files N] [--folders N] [--depth N] [--duplicates N] [--seed N]
-//   bench_scan limits <root> <workdir>   read limit, write limit (default cache
-//                                        and the scanner connection's settings)
+//   bench_scan limits <root> <workdir>   read limit, write limit (default cache,
+//                                        the scanner connection's settings, and
+//                                        with the indexes built after the load)
 //   bench_scan scan <root> <catalogue> <label>   Scanner into the catalogue
 //                                        (first scan when it holds no rows of
 //                                        the tree, a rescan otherwise), then
@@ -305,9 +306,11 @@ std::vector<Row> readLimit(const std::string &root, int threads, double &elapsed
 
 // The rows inserted as the store's batch write does (same statement, 1,000 to
 // a transaction) into a fresh catalogue with the full schema, on a raw
-// connection with the catalogue's pragmas plus `extraPragmas`.
+// connection with the catalogue's pragmas plus `extraPragmas`. With
+// `indexesAfter` the load runs as the scanner's bulk load does: without the
+// secondary indexes and full-text triggers, built again after it (timed).
 double writeLimit(const std::vector<Row> &rows, const QString &path, const QStringList &extraPragmas,
-                  size_t perTransaction = 1000, bool fullText = true)
+                  size_t perTransaction = 1000, bool fullText = true, bool indexesAfter = false)
 {
     for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
         QFile::remove(path + suffix);
@@ -320,6 +323,10 @@ double writeLimit(const std::vector<Row> &rows, const QString &path, const QStri
         schema.exec(QStringLiteral("INSERT INTO locations(id, path, added_at) VALUES(1, '/bench', 0)"));
         if (!fullText)
             schema.exec(QStringLiteral("DROP TRIGGER files_ai"));
+        if (indexesAfter && !schema.beginBulkLoad()) {
+            benchSay(QStringLiteral("cannot begin a bulk load: %1").arg(schema.lastError()));
+            return -1;
+        }
     }
     sqlite3 *db = nullptr;
     if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
@@ -369,10 +376,17 @@ double writeLimit(const std::vector<Row> &rows, const QString &path, const QStri
             ok = ok && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
     }
     sqlite3_finalize(st);
-    const double elapsed = nowMs() - t0;
     if (!ok)
         benchSay(QStringLiteral("write limit failed: %1").arg(QString::fromUtf8(sqlite3_errmsg(db))));
     sqlite3_close(db);
+    if (ok && indexesAfter) {
+        Database restore;
+        ok = restore.open(path) && restore.endBulkLoad()
+            && restore.metaValue(QStringLiteral("bulk_load")).isEmpty();
+        if (!ok)
+            benchSay(QStringLiteral("building the indexes failed: %1").arg(restore.lastError()));
+    }
+    const double elapsed = nowMs() - t0;
     return ok ? elapsed : -1;
 }
 
@@ -397,6 +411,12 @@ int limits(const QString &root, const QString &workdir)
                                     {QStringLiteral("PRAGMA mmap_size=1073741824"),
                                      QStringLiteral("PRAGMA cache_size=-32768")});
     benchReport(QStringLiteral("scan.write_limit_scanner_settings"), tuned, QStringLiteral("ms"));
+    // What a first scan's bulk load can reach: the tuned write limit.
+    const double indexesAfter = writeLimit(rows, workdir + QStringLiteral("/write-indexes-after.db"),
+                                           {QStringLiteral("PRAGMA mmap_size=1073741824"),
+                                            QStringLiteral("PRAGMA cache_size=-32768")},
+                                           1000, true, true);
+    benchReport(QStringLiteral("scan.write_limit_indexes_after_load"), indexesAfter, QStringLiteral("ms"));
     benchReport(QStringLiteral("scan.entries"), double(rows.size()), QStringLiteral("rows"));
 
     // What the write limit is made of: the full-text trigger, the size of a
@@ -409,7 +429,7 @@ int limits(const QString &root, const QString &workdir)
     benchReport(QStringLiteral("scan.write_study_10000_per_transaction"),
                 writeLimit(rows, workdir + QStringLiteral("/write-study.db"), settings, 10000, true),
                 QStringLiteral("ms"));
-    return plain < 0 || tuned < 0 ? 1 : 0;
+    return plain < 0 || tuned < 0 || indexesAfter < 0 ? 1 : 0;
 }
 
 int scan(const QString &root, const QString &catalogue, const QString &label)
