@@ -60,6 +60,23 @@ bool walkFindsPage(sqlite3 *db, const CompiledSearch &search, qint64 end)
     return matches * matches >= double(end) * files * (fullText ? 1.0 : 4.0);
 }
 
+// An extension search whose size range holds fewer files than this is left to
+// the planner, which reads just those files through the size index.
+constexpr qint64 kNarrowSizeRange = 8192;
+
+void preferNarrowSizeRange(sqlite3 *db, CompiledSearch &search)
+{
+    if (search.driver != CompiledSearch::Extension || search.sizeConditions.isEmpty())
+        return;
+    Statement st(db, QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 FROM files f WHERE f.is_dir = 0")
+                         + search.sizeConditions + QStringLiteral(" LIMIT %1)").arg(kNarrowSizeRange));
+    bindQueryValues(st, search.bindings);
+    if (countOf(st) < kNarrowSizeRange) {
+        search.driver = CompiledSearch::Walk;
+        search.conditions = search.walkConditions;
+    }
+}
+
 } // namespace
 
 QList<FileRow> Database::recentFiles()
@@ -148,6 +165,7 @@ QList<FileRow> Database::queryFiles(const QString &query, int limit, int offset,
     CompiledSearch search;
     if (!m_db || !compileSearch(query, search))
         return {};
+    preferNarrowSizeRange(m_db, search);
     const int n = int(search.bindings.size());
     const QString order = totalOrder(checkedOrderBy(orderBy, QStringLiteral("f.mtime DESC")));
     const QString tail = QStringLiteral(" LIMIT ?%1 OFFSET ?%2").arg(n + 1).arg(n + 2);
@@ -183,6 +201,7 @@ qint64 Database::queryFileCount(const QString &query)
     CompiledSearch search;
     if (!m_db || !compileSearch(query, search))
         return 0;
+    preferNarrowSizeRange(m_db, search);
     Statement st(m_db, QStringLiteral("SELECT COUNT(*) ") + searchFrom(search));
     bindQueryValues(st, search.bindings);
     return countOf(st);

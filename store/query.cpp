@@ -38,8 +38,11 @@ public:
     bool fullText = false;
     bool extension = false;
     bool tag = false;
-    bool range = false;
+    bool sizeRange = false;
+    bool timeRange = false;
     bool unindexed = false;
+    // The size conditions alone, as written for an index to serve them.
+    QString sizeConditions;
 
     int next() { return ++m_count; }
 
@@ -65,11 +68,12 @@ public:
 private:
     void days(const QString &value, const QString &op);
     void freeText(const QString &term);
+    void size(const char *op, qint64 bytes);
     // A size or time column, written so that no index serves it when another
     // condition is to drive the search.
     QString column(const char *name)
     {
-        range = true;
+        (qstrcmp(name, "size") == 0 ? sizeRange : timeRange) = true;
         return (m_plainRanges ? QLatin1String("f.") : QLatin1String("+f.")) + QLatin1String(name);
     }
 
@@ -88,6 +92,14 @@ void Compiler::days(const QString &value, const QString &op)
     const int index = next();
     sql += QStringLiteral(" AND %1 %2 ?%3").arg(column("mtime"), op).arg(index);
     bindInt(index, QDateTime::currentSecsSinceEpoch() - count * 86400);
+}
+
+void Compiler::size(const char *op, qint64 bytes)
+{
+    const int index = next();
+    sql += QStringLiteral(" AND %1 %2 ?%3").arg(column("size"), QLatin1String(op)).arg(index);
+    sizeConditions += QStringLiteral(" AND f.size %1 ?%2").arg(QLatin1String(op)).arg(index);
+    bindInt(index, bytes);
 }
 
 void Compiler::freeText(const QString &term)
@@ -139,11 +151,11 @@ void Compiler::term(const QString &term)
     }
     qint64 bytes = 0;
     if (term.startsWith(QLatin1String("bigger:")) && Database::parseSize(value(7), bytes)) {
-        appendInt(QStringLiteral(" AND %1 > ?%2").arg(column("size"), QStringLiteral("%1")), bytes);
+        size(">", bytes);
         return;
     }
     if (term.startsWith(QLatin1String("smaller:")) && Database::parseSize(value(8), bytes)) {
-        appendInt(QStringLiteral(" AND %1 < ?%2").arg(column("size"), QStringLiteral("%1")), bytes);
+        size("<", bytes);
         return;
     }
     if (term.startsWith(QLatin1String("newer:")))
@@ -203,15 +215,19 @@ bool compileSearch(const QString &query, CompiledSearch &search)
     // Which condition can collect the matches without walking the files in
     // the list's order: the full-text index gives their ids, the extension
     // index their rows; conditions that no index serves at all are cheapest in
-    // one pass over the table. Tags and ranges alone keep the ordered walk.
+    // one pass over the table. Tags and ranges alone keep the ordered walk, and
+    // so does an extension with a time range (the time index walks the range
+    // in the order of time and stops after the page).
     search.driver = CompiledSearch::Walk;
     search.single = terms.size() == 1;
     if (probe.fullText)
         search.driver = CompiledSearch::FullText;
-    else if (probe.extension)
+    else if (probe.extension && !probe.timeRange)
         search.driver = CompiledSearch::Extension;
-    else if (probe.unindexed && !probe.tag && !probe.range)
+    else if (probe.unindexed && !probe.tag && !probe.sizeRange && !probe.timeRange)
         search.driver = CompiledSearch::TableScan;
+    search.walkConditions = probe.sql;
+    search.sizeConditions = probe.sizeConditions;
 
     Compiler compiler(true, search.driver == CompiledSearch::Walk);
     for (const QString &term : terms)

@@ -27,8 +27,13 @@ struct CompiledSearch {
     Driver driver = Walk;
     // The query is that one condition alone.
     bool single = false;
-    // " AND ..." conditions that follow "WHERE f.is_dir = 0".
+    // " AND ..." conditions that follow "WHERE f.is_dir = 0": written for the
+    // driver, and written for the planner's own choice (as for Walk).
     QString conditions;
+    QString walkConditions;
+    // The size conditions alone ("bigger:", "smaller:"), for counting how
+    // many files their index would read.
+    QString sizeConditions;
     QList<QueryBinding> bindings;
 };
 

@@ -164,12 +164,25 @@ void TestQueryPlans::indexDriven_data()
     // An extension collects its rows through its index and sorts the matches;
     // the size must not take the size index instead.
     const QString byExtension = QStringLiteral("SEARCH f USING INDEX idx_files_dir_ext (is_dir=? AND extension=?)");
+    // (Only a size range that many files fall in leaves the size index.)
+    const auto manyLargeFiles = [](Database &db) {
+        return db.exec(QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 9000) INSERT INTO "
+            "files(location_id, path, name, extension, size) SELECT (SELECT MIN(id) FROM locations), '/lib/big' || i, "
+            "'big' || i, 'bin', 2097152 FROM n"));
+    };
     QTest::newRow("search page, extension and size")
-        << Operation([](Database &db) { db.queryFiles(QStringLiteral("ext:pdf bigger:1mb"), 600, 0); }) << pageStart
-        << QStringList(byExtension) << QStringLiteral("USE TEMP B-TREE FOR ORDER BY");
+        << Operation([manyLargeFiles](Database &db) {
+               QVERIFY(manyLargeFiles(db));
+               db.queryFiles(QStringLiteral("ext:pdf bigger:1mb"), 600, 0);
+           })
+        << pageStart << QStringList(byExtension) << QStringLiteral("USE TEMP B-TREE FOR ORDER BY");
     QTest::newRow("search count, extension and size")
-        << Operation([](Database &db) { db.queryFileCount(QStringLiteral("ext:pdf bigger:1mb")); })
-        << QStringLiteral("SELECT COUNT(*)") << QStringList(byExtension) << QString();
+        << Operation([manyLargeFiles](Database &db) {
+               QVERIFY(manyLargeFiles(db));
+               db.queryFileCount(QStringLiteral("ext:pdf bigger:1mb"));
+           })
+        << QStringLiteral("SELECT COUNT(*) FROM files") << QStringList(byExtension) << QString();
     // Full-text matches are looked up by id, not tested on every file.
     QTest::newRow("search count, full text")
         << Operation([](Database &db) { db.queryFileCount(QStringLiteral("report")); })

@@ -48,6 +48,14 @@ void TestSearchPages::initTestCase()
         "INSERT INTO tags(id, name, parent_id, created_at) VALUES(1, 'Docs', NULL, 0), (2, 'Sheets', 1, 0);"
         "INSERT INTO file_tags(file_id, tag_id) SELECT id, 1 FROM files WHERE id % 2 = 0;"
         "INSERT INTO file_tags(file_id, tag_id) SELECT id, 2 FROM files WHERE id % 3 = 0")));
+    // More files than a page is first looked for among, and more in a size
+    // range than the size index is left to read.
+    QList<FileEntry> bulk;
+    for (int i = 0; i < 9000; ++i)
+        bulk.append({m_c.locationId, QStringLiteral("/lib/bulk/b%1.bin").arg(i), QStringLiteral("/lib/bulk"),
+                     QStringLiteral("b%1.bin").arg(i), QStringLiteral("bin"), false, 5000, 1690000000 + i % 50, 0, {},
+                     {}});
+    QVERIFY(m_c.db.insertFiles(bulk));
 }
 
 QList<qint64> TestSearchPages::reference(const QString &query, const QString &order)
@@ -99,6 +107,7 @@ void TestSearchPages::pagesMatchTheCompiledQuery_data()
         {"tag subtree", "tag:Docs"},
         {"tag and size", "tag:Docs smaller:3kb"},
         {"nothing", "ext:doc"},
+        {"newest files, chinese word", "发票 newer:99999"},
     };
     const struct {
         const char *name;
