@@ -6,13 +6,15 @@
 
 namespace {
 
-// The page walks the sort order's index and tests each file with one seek on
-// its id in file_tags; the unary plus keeps SQLite from seeking once per tag
-// of the subtree instead (half the time for a root tag with three children).
-const QString kTagCondition = QStringLiteral(
-    "FROM files f WHERE f.is_dir = 0 AND EXISTS(SELECT 1 FROM file_tags ft WHERE ft.file_id = f.id AND +ft.tag_id IN "
+// The tag tree below ?1, for "ft.tag_id IN (...)". The unary plus that goes
+// before it keeps SQLite from seeking file_tags once per tag of the subtree
+// where one seek on the file's id reads all its assignments.
+const QString kSubtree = QStringLiteral(
     "(  WITH RECURSIVE sub(id) AS (    SELECT id FROM tags WHERE id = ?1     UNION ALL     SELECT t.id FROM tags "
-    "t JOIN sub s ON t.parent_id = s.id  ) SELECT id FROM sub))");
+    "t JOIN sub s ON t.parent_id = s.id  ) SELECT id FROM sub)");
+
+// A tag page is first looked for among this many files of the list's order.
+constexpr qint64 kTagTrialFiles = 32768;
 
 qint64 countOf(Statement &st)
 {
@@ -126,15 +128,39 @@ qint64 Database::locationFileCount(qint64 locationId)
     return countOf(st);
 }
 
+// The page walks the list's order through its index, testing each file with
+// one seek in file_tags, and stops once the files up to the page's end are
+// found (the inner LIMIT, over the ordered subquery); a big tag fills its page
+// within the first files. When the first kTagTrialFiles files do not hold the
+// page, the subtree's assignments are read once in file order and only those
+// files are sorted: a tag on 765 of a million files took 0.58 s to walk for,
+// 0.02 s to collect.
 QList<FileRow> Database::tagFiles(qint64 tagId, int limit, int offset, const QString &orderBy)
 {
-    Statement st(m_db, fileRowColumns() + kTagCondition + QStringLiteral(" ORDER BY ")
-                           + checkedOrderBy(orderBy, QStringLiteral("f.mtime DESC"))
-                           + QStringLiteral(" LIMIT ?2 OFFSET ?3"));
-    st.bindInt64(1, tagId);
-    st.bindInt64(2, limit);
-    st.bindInt64(3, offset);
-    return readFileRows(st, limit);
+    const QString order = totalOrder(checkedOrderBy(orderBy, QStringLiteral("f.mtime DESC")));
+    const qint64 end = limit < 0 ? -1 : qMax(offset, 0) + qint64(limit);
+    const auto run = [&](const QString &from) {
+        Statement st(m_db, fileRowColumns() + from + QStringLiteral(" LIMIT ?3 OFFSET ?4"));
+        st.bindInt64(1, tagId);
+        st.bindInt64(2, end);
+        st.bindInt64(3, limit);
+        st.bindInt64(4, offset);
+        return readFileRows(st, limit);
+    };
+    if (end >= 0 && end <= kTagTrialFiles) {
+        QList<FileRow> rows = run(
+            QStringLiteral("FROM files f WHERE f.id IN (SELECT w.id FROM (SELECT f.id FROM files f WHERE f.is_dir = 0 "
+                           "ORDER BY %1 LIMIT %2) w WHERE EXISTS(SELECT 1 FROM file_tags ft WHERE ft.file_id = w.id "
+                           "AND +ft.tag_id IN %3) LIMIT ?2) ORDER BY +%1")
+                .arg(order)
+                .arg(kTagTrialFiles)
+                .arg(kSubtree));
+        if (rows.size() == limit)
+            return rows;
+    }
+    return run(QStringLiteral("FROM (SELECT ft.file_id FROM file_tags ft WHERE +ft.tag_id IN %1 GROUP BY ft.file_id) x "
+                              "CROSS JOIN files f ON f.id = x.file_id WHERE f.is_dir = 0 ORDER BY +%2")
+                   .arg(kSubtree, order));
 }
 
 // The page keeps the EXISTS form so that it walks the sort order's index and
@@ -146,9 +172,8 @@ QList<FileRow> Database::tagFiles(qint64 tagId, int limit, int offset, const QSt
 qint64 Database::tagFileCount(qint64 tagId)
 {
     Statement st(m_db, QStringLiteral(
-        "SELECT COUNT(*) FROM (SELECT ft.file_id FROM file_tags ft WHERE +ft.tag_id IN (  WITH RECURSIVE sub(id) AS "
-        "(    SELECT id FROM tags WHERE id = ?1     UNION ALL     SELECT t.id FROM tags t JOIN sub s ON t.parent_id "
-        "= s.id  ) SELECT id FROM sub) GROUP BY ft.file_id) x CROSS JOIN files f ON f.id = x.file_id WHERE f.is_dir = 0"));
+        "SELECT COUNT(*) FROM (SELECT ft.file_id FROM file_tags ft WHERE +ft.tag_id IN %1 GROUP BY ft.file_id) x "
+        "CROSS JOIN files f ON f.id = x.file_id WHERE f.is_dir = 0").arg(kSubtree));
     st.bindInt64(1, tagId);
     return countOf(st);
 }

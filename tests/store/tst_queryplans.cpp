@@ -146,10 +146,19 @@ void TestQueryPlans::indexDriven_data()
     // one per tag of the subtree (the tag column of the row is the other seek).
     // "SCAN s" is the recursion over the tag tree.
     const QString seekById = QStringLiteral("SEARCH ft USING COVERING INDEX sqlite_autoindex_file_tags_1 (file_id=?)");
+    // A tag page walks the order's first files and looks up the matches by id;
+    // failing that, it reads the subtree's assignments in file order.
     QTest::newRow("tag page")
-        << Operation([](Database &db) { db.tagFiles(1, 600, 0); }) << pageStart
-        << QStringList({"SEARCH f USING INDEX idx_files_dir_mtime (is_dir=?)", seekById, seekById, "SCAN s"})
-        << QString();
+        << Operation([](Database &db) { db.tagFiles(1, 600, 0); })
+        << fileRowColumns() + QStringLiteral("FROM files f WHERE f.id IN")
+        << QStringList({"SEARCH f USING COVERING INDEX idx_files_dir_mtime (is_dir=?)",
+                        "SEARCH f USING INTEGER PRIMARY KEY (rowid=?)", seekById, seekById, "SCAN s"})
+        << QStringLiteral("USE TEMP B-TREE FOR ORDER BY");
+    QTest::newRow("tag page, assignments")
+        << Operation([](Database &db) { db.tagFiles(1, 600, 0); }) << fileRowColumns() + QStringLiteral("FROM (SELECT")
+        << QStringList({"SCAN ft USING COVERING INDEX sqlite_autoindex_file_tags_1",
+                        "SEARCH f USING INTEGER PRIMARY KEY (rowid=?)", "SCAN s"})
+        << QStringLiteral("USE TEMP B-TREE FOR ORDER BY");
     // The count reads the assignments once in file order, without a sort.
     QTest::newRow("tag count")
         << Operation([](Database &db) { db.tagFileCount(1); }) << QStringLiteral("SELECT COUNT(*) FROM (SELECT ft")

@@ -19,6 +19,8 @@ private slots:
     void initTestCase();
     void pagesMatchTheCompiledQuery_data();
     void pagesMatchTheCompiledQuery();
+    void tagPagesMatchTheSubtree_data();
+    void tagPagesMatchTheSubtree();
 
 private:
     // Every id the compiled query matches, in the list's order.
@@ -136,6 +138,27 @@ void TestSearchPages::pagesMatchTheCompiledQuery()
     QCOMPARE(rowIds(m_c.db.queryFiles(query, 1000, 0, order)), all);
     for (int offset = 0; offset <= all.size(); offset += 4)
         QCOMPARE(rowIds(m_c.db.queryFiles(query, 4, offset, order)), all.mid(offset, 4));
+}
+
+void TestSearchPages::tagPagesMatchTheSubtree_data()
+{
+    QTest::addColumn<QString>("order");
+    QTest::newRow("default") << QString();
+    QTest::newRow("name") << "f.name COLLATE NOCASE DESC";
+    QTest::newRow("size") << "f.size ASC";
+}
+
+// A tag page is walked for or collected from the assignments; both list the
+// subtree's files once each, folders never, in the list's order.
+void TestSearchPages::tagPagesMatchTheSubtree()
+{
+    QFETCH(QString, order);
+    const QList<qint64> all = reference(QStringLiteral("tag:Docs"), order.isEmpty() ? QStringLiteral("f.mtime DESC") : order);
+    QVERIFY(all.size() > 3);
+    QCOMPARE(m_c.db.tagFileCount(1), all.size());
+    QCOMPARE(rowIds(m_c.db.tagFiles(1, 1000, 0, order)), all);
+    for (int offset = 0; offset <= all.size(); offset += 4)
+        QCOMPARE(rowIds(m_c.db.tagFiles(1, 4, offset, order)), all.mid(offset, 4));
 }
 
 QTEST_GUILESS_MAIN(TestSearchPages)
