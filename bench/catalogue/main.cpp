@@ -21,10 +21,6 @@ namespace {
 const QString kColumns = QStringLiteral(
     "SELECT f.id, f.name, f.extension, f.is_dir, f.size, f.mtime, f.path, (SELECT GROUP_CONCAT(t.name, ',') FROM "
     "file_tags ft   JOIN tags t ON t.id = ft.tag_id WHERE ft.file_id = f.id) ");
-const QString kTagSubtree = QStringLiteral(
-    "FROM files f WHERE f.is_dir = 0 AND EXISTS(SELECT 1 FROM file_tags ft WHERE ft.file_id = f.id AND +ft.tag_id IN "
-    "(  WITH RECURSIVE sub(id) AS (    SELECT id FROM tags WHERE id = ?1     UNION ALL     SELECT t.id FROM tags "
-    "t JOIN sub s ON t.parent_id = s.id  ) SELECT id FROM sub))");
 const QString kImages = QStringLiteral("('jpg','jpeg','png','bmp','webp','tif','tiff','gif')");
 constexpr int kPage = 600; // the file list's page
 
@@ -255,27 +251,35 @@ int main(int argc, char **argv)
     b.pair(QStringLiteral("list_tags"), [&] { tags = db.listTags(); },
            QStringLiteral("SELECT ft.file_id, ft.tag_id FROM file_tags ft CROSS JOIN files f ON f.id = ft.file_id AND "
                           "f.is_dir = 0 ORDER BY ft.file_id"));
-    // The root tag with the most files under it, and the busiest leaf.
-    TagInfo root, leaf;
+    // The root tag with the most files under it, the busiest leaf, and the
+    // least used tag that has files.
+    TagInfo root, leaf, sparse;
     for (const TagInfo &t : tags) {
         if (t.parentId == 0 && t.fileCount > root.fileCount)
             root = t;
         if (t.parentId != 0 && t.fileCount > leaf.fileCount)
             leaf = t;
+        if (t.fileCount > 0 && (sparse.fileCount == 0 || t.fileCount < sparse.fileCount))
+            sparse = t;
     }
-    benchSay(QStringLiteral("tags: %1 (root \"%2\" %3 files, leaf \"%4\" %5 files)")
+    benchSay(QStringLiteral("tags: %1 (root \"%2\" %3 files, leaf \"%4\" %5 files, sparse \"%6\" %7 files)")
                  .arg(tags.size())
                  .arg(root.name)
                  .arg(root.fileCount)
                  .arg(leaf.name)
-                 .arg(leaf.fileCount));
-    for (const TagInfo &tag : {root, leaf}) {
-        const QString which = tag.parentId == 0 ? QStringLiteral("root") : QStringLiteral("leaf");
-        b.page(QStringLiteral("tag_%1.offset0").arg(which), [&] { return db.tagFiles(tag.id, kPage, 0); },
-               kTagSubtree + QStringLiteral(" ORDER BY f.mtime DESC LIMIT ?2 OFFSET ?3"),
-               {num(tag.id), num(kPage), num(0)});
-        b.pair(QStringLiteral("count.tag_%1").arg(which), [&] { db.tagFileCount(tag.id); },
-               QStringLiteral("SELECT COUNT(*) ") + kTagSubtree, {num(tag.id)});
+                 .arg(leaf.fileCount)
+                 .arg(sparse.name)
+                 .arg(sparse.fileCount));
+    // The store chooses a tag page's statements (a walk of the first files of
+    // the order, then the assignments); the raw side runs the same ones.
+    const QList<std::pair<QString, TagInfo>> tagViews = {
+        {QStringLiteral("root"), root}, {QStringLiteral("leaf"), leaf}, {QStringLiteral("sparse"), sparse}};
+    for (const auto &[which, tag] : tagViews) {
+        const auto page = [&] { db.tagFiles(tag.id, kPage, 0); };
+        const auto count = [&] { db.tagFileCount(tag.id); };
+        b.pair(QStringLiteral("tag_%1.offset0").arg(which), page, statementsOf(page),
+               {num(tag.id), num(kPage), num(kPage), num(0)});
+        b.pair(QStringLiteral("count.tag_%1").arg(which), count, statementsOf(count), {num(tag.id)});
     }
 
     // Searches, and the collections (stored searches).
