@@ -214,6 +214,25 @@ void TestQueryPlans::indexDriven_data()
     QTest::newRow("search count, Chinese word")
         << Operation([](Database &db) { db.queryFileCount(QStringLiteral("发票")); })
         << QStringLiteral("SELECT COUNT(*)") << QStringList("SCAN f") << QString();
+
+    // A rule run reads each rule's matches from an index and probes the
+    // assignments by key; stale rule rows are checked against their file by id.
+    const Operation ruleRun([](Database &db) {
+        const qint64 tag = db.createTag(QStringLiteral("t"), QString());
+        db.addRule(QStringLiteral("pictures"), true, 0, QStringLiteral("extension"), QStringLiteral("jpg,png"), tag);
+        db.addRule(QStringLiteral("big"), true, 1, QStringLiteral("size"), QStringLiteral("1mb:"), tag);
+        db.applyRules();
+    });
+    QTest::newRow("rule run, new assignments")
+        << ruleRun << QStringLiteral("INSERT OR IGNORE INTO file_tags")
+        << QStringList({"SEARCH f USING COVERING INDEX idx_files_dir_ext (is_dir=? AND extension=?)",
+                        "SEARCH f USING COVERING INDEX idx_files_dir_size (is_dir=? AND size>?)",
+                        "SEARCH ft USING COVERING INDEX sqlite_autoindex_file_tags_1 (file_id=? AND tag_id=?)",
+                        "SEARCH ft USING COVERING INDEX sqlite_autoindex_file_tags_1 (file_id=? AND tag_id=?)"})
+        << QStringLiteral("USE TEMP B-TREE FOR ORDER BY");
+    QTest::newRow("rule run, stale assignments")
+        << ruleRun << QStringLiteral("DELETE FROM file_tags WHERE source = 'rule'")
+        << QStringList("SEARCH f USING INTEGER PRIMARY KEY (rowid=?)") << QString();
 }
 
 void TestQueryPlans::indexDriven()
