@@ -383,5 +383,10 @@ int main(int argc, char **argv)
     const RuleStats stats = db.applyRules();
     benchReport(QStringLiteral("catalogue.apply_rules"), nowMs() - t0, QStringLiteral("ms"));
     benchSay(QStringLiteral("applyRules: %1 rules, %2 tags assigned").arg(stats.rulesApplied).arg(stats.tagsAssigned));
+    // Again over the unchanged catalogue, as the run after live changes or a
+    // rescan mostly finds it.
+    const double t1 = nowMs();
+    db.applyRules();
+    benchReport(QStringLiteral("catalogue.apply_rules_rerun"), nowMs() - t1, QStringLiteral("ms"));
     return 0;
 }
