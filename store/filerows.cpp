@@ -26,7 +26,7 @@ FileRow readFileRow(const Statement &st)
 QList<FileRow> readFileRows(Statement &st, int expected)
 {
     QList<FileRow> rows;
-    rows.reserve(qBound(0, expected, 4096));
+    rows.reserve(qBound(0, expected, 20000));
     while (st.next())
         rows.append(readFileRow(st));
     return rows;

@@ -15,8 +15,8 @@ QString fileRowColumns();
 FileRow readFileRow(const Statement &st);
 
 // Steps the statement to its end, one FileRow per row. Room for `expected`
-// rows (a page's limit, at most 4096) is taken at once, so that the list does
-// not move its rows while it grows.
+// rows (a page's limit, at most the recent list's 20000) is taken at once, so
+// that the list does not move its rows while it grows.
 QList<FileRow> readFileRows(Statement &st, int expected = 0);
 
 // The sort text is pasted into SQL, so only the fixed sort texts pass

@@ -86,7 +86,7 @@ QList<FileRow> Database::recentFiles()
     Statement st(m_db, fileRowColumns()
                            + QStringLiteral("FROM files f WHERE f.is_dir = 0 ORDER BY f.mtime DESC LIMIT ?"));
     st.bindInt64(1, 20000);
-    return readFileRows(st);
+    return readFileRows(st, 20000);
 }
 
 QList<FileRow> Database::allFiles(int limit, int offset, const QString &orderBy)
