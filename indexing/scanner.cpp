@@ -100,7 +100,7 @@ void Scanner::run(qlonglong locationId, QString rootPath, QString dbPath)
 
     bool viaMft = false;
     {
-        ScanRecorder recorder(db, locationId, rescan, *this);
+        ScanRecorder recorder(db, dbPath, locationId, rescan, *this);
         viaMft = m_volumes && scanViaMft(*m_volumes, rootPath, recorder, stopRequested);
         if (!viaMft)
             walkTree(rootPath, recorder, stopRequested);

@@ -10,12 +10,18 @@
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 namespace {
 
 constexpr int kBatchSize = 1000;
 constexpr int kProgressEvery = 256;
+// Batches handed to the writer and not yet taken.
+constexpr std::size_t kQueuedBatches = 2;
 
 // Reading the first 64 KiB of a file is mostly waiting for the disk: a few
 // readers keep it busy without crowding the machine.
@@ -58,20 +64,161 @@ struct ScanRecorder::Batch {
     QFuture<void> hashing;
     bool hashingStarted = false;
     std::atomic<qint64> failures{0};
+
+    // The entries once their fingerprints are in; the failed fingerprints
+    // are added to `errors`.
+    QList<FileEntry> take(qint64 &errors)
+    {
+        if (hashingStarted)
+            hashing.waitForFinished();
+        errors += failures.load();
+        QList<FileEntry> taken(std::make_move_iterator(entries.begin()), std::make_move_iterator(entries.end()));
+        entries.clear();
+        return taken;
+    }
 };
+
+namespace {
 
 // Ends the bulk load on every way out of the scan.
-struct ScanRecorder::BulkLoad {
+class BulkLoad final
+{
     Q_DISABLE_COPY_MOVE(BulkLoad)
+
+public:
     explicit BulkLoad(Database &db)
-        : db(db)
+        : m_db(db)
     {
     }
-    ~BulkLoad() { db.endBulkLoad(); }
-    Database &db;
+    ~BulkLoad() { m_db.endBulkLoad(); }
+
+private:
+    Database &m_db;
 };
 
-ScanRecorder::ScanRecorder(Database &db, qint64 locationId, bool rescan, Scanner &scanner)
+} // namespace
+
+// Writes a first scan's batches in order, each once its fingerprints are in,
+// on a thread with a connection of its own; a bounded queue keeps the
+// traversal from running far ahead.
+class ScanRecorder::Writer final
+{
+    Q_DISABLE_COPY_MOVE(Writer)
+
+public:
+    Writer(const QString &dbPath, qint64 bulkLoadFloor);
+    ~Writer();
+
+    void push(std::unique_ptr<Batch> batch);
+    // Writes what is queued, ends a bulk load and closes the connection; the
+    // errors: failed fingerprints and failed batches.
+    qint64 close();
+
+private:
+    void run();
+    void considerBulkLoad(Database &db);
+
+    const QString m_dbPath;
+    const qint64 m_bulkLoadFloor;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<std::unique_ptr<Batch>> m_queue;
+    bool m_closed = false;
+
+    // The writer thread's own, read by the others only after it ended.
+    qint64 m_errors = 0;
+    qint64 m_inserted = 0;
+    qint64 m_rowsBefore = -1;
+    bool m_bulkLoadDeclined = false;
+    std::unique_ptr<BulkLoad> m_bulkLoad;
+
+    std::thread m_thread;
+};
+
+ScanRecorder::Writer::Writer(const QString &dbPath, qint64 bulkLoadFloor)
+    : m_dbPath(dbPath)
+    , m_bulkLoadFloor(bulkLoadFloor)
+    , m_thread([this] { run(); })
+{
+}
+
+ScanRecorder::Writer::~Writer()
+{
+    close();
+}
+
+void ScanRecorder::Writer::push(std::unique_ptr<Batch> batch)
+{
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_queue.size() < kQueuedBatches; });
+    m_queue.push_back(std::move(batch));
+    m_changed.notify_all();
+}
+
+qint64 ScanRecorder::Writer::close()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_closed = true;
+        m_changed.notify_all();
+    }
+    if (m_thread.joinable())
+        m_thread.join();
+    return m_errors;
+}
+
+void ScanRecorder::Writer::run()
+{
+    Database db;
+    const bool opened = db.open(m_dbPath);
+    for (;;) {
+        std::unique_ptr<Batch> batch;
+        {
+            std::unique_lock lock(m_mutex);
+            m_changed.wait(lock, [this] { return m_closed || !m_queue.empty(); });
+            if (m_queue.empty())
+                break;
+            batch = std::move(m_queue.front());
+            m_queue.pop_front();
+            m_changed.notify_all();
+        }
+        const QList<FileEntry> entries = batch->take(m_errors);
+        batch.reset();
+        if (entries.isEmpty())
+            continue;
+        if (!opened || !db.insertFiles(entries)) {
+            ++m_errors;
+            continue;
+        }
+        m_inserted += entries.size();
+        considerBulkLoad(db);
+    }
+    // The indexes are back before the scan reports its end.
+    m_bulkLoad.reset();
+    db.close();
+}
+
+void ScanRecorder::Writer::considerBulkLoad(Database &db)
+{
+    if (m_bulkLoad || m_bulkLoadDeclined || m_inserted < m_bulkLoadFloor)
+        return;
+    // Counted once: what the table held besides this scan's rows.
+    if (m_rowsBefore < 0)
+        m_rowsBefore = std::max<qint64>(0, db.queryInt64(QStringLiteral("SELECT COUNT(*) FROM files")) - m_inserted);
+    // Building the indexes again costs about what keeping them up to date
+    // costs for a quarter as many new rows: from there on a long scan saves
+    // most of its write time, and one that ends right after pays at most
+    // about twice what keeping them would have cost.
+    if (4 * m_inserted <= m_rowsBefore)
+        return;
+    if (db.beginBulkLoad())
+        m_bulkLoad = std::make_unique<BulkLoad>(db);
+    else
+        m_bulkLoadDeclined = true;
+}
+
+ScanRecorder::ScanRecorder(Database &db, const QString &dbPath, qint64 locationId, bool rescan,
+                           Scanner &scanner)
     : m_db(db)
     , m_locationId(locationId)
     , m_rescan(rescan)
@@ -80,13 +227,15 @@ ScanRecorder::ScanRecorder(Database &db, qint64 locationId, bool rescan, Scanner
 {
     m_pool.setMaxThreadCount(hashThreadCount());
     m_current->entries.reserve(kBatchSize);
+    if (!rescan)
+        m_writer = std::make_unique<Writer>(dbPath, scanner.bulkLoadFloor());
 }
 
 ScanRecorder::~ScanRecorder()
 {
     // Jobs of a batch point into it: none may outlive it.
+    m_writer.reset();
     m_pool.waitForDone();
-    m_bulkLoad.reset();
 }
 
 qint64 ScanRecorder::filesIndexed() const
@@ -182,15 +331,15 @@ void ScanRecorder::record(FileEntry entry, bool frnFromFingerprint)
 void ScanRecorder::finish(bool complete)
 {
     startHashing(*m_current);
-    if (m_hashing) {
-        writeBatch(*m_hashing);
-        m_hashing.reset();
-    }
-    writeBatch(*m_current);
+    if (m_hashing)
+        writeBatch(std::move(m_hashing));
+    writeBatch(std::move(m_current));
     m_current = std::make_unique<Batch>();
     m_inBatch = 0;
-    // The indexes are back before the scan reports its end.
-    m_bulkLoad.reset();
+    if (m_writer) {
+        m_errors += m_writer->close();
+        m_writer.reset();
+    }
 
     if (m_rescan && complete && !m_lostTrack) {
         while (!m_openDirs.empty())
@@ -210,7 +359,7 @@ void ScanRecorder::closeBatch()
     m_inBatch = 0;
     startHashing(*m_current);
     if (m_hashing)
-        writeBatch(*m_hashing);
+        writeBatch(std::move(m_hashing));
     m_hashing = std::move(m_current);
     m_current = std::make_unique<Batch>();
     m_current->entries.reserve(kBatchSize);
@@ -232,46 +381,16 @@ void ScanRecorder::startHashing(Batch &batch)
     });
 }
 
-void ScanRecorder::writeBatch(Batch &batch)
+void ScanRecorder::writeBatch(std::unique_ptr<Batch> batch)
 {
-    startHashing(batch);
-    if (batch.hashingStarted)
-        batch.hashing.waitForFinished();
-    m_errors += batch.failures.load();
-    if (batch.entries.empty())
+    startHashing(*batch);
+    if (m_writer) {
+        m_writer->push(std::move(batch));
         return;
-    const QList<FileEntry> entries(std::make_move_iterator(batch.entries.begin()),
-                                   std::make_move_iterator(batch.entries.end()));
-    batch.entries.clear();
-    batch.jobs.clear();
-    const bool written = m_rescan ? m_db.upsertFiles(entries) : m_db.insertFiles(entries);
-    if (!written) {
+    }
+    const QList<FileEntry> entries = batch->take(m_errors);
+    if (!entries.isEmpty() && !m_db.upsertFiles(entries))
         ++m_errors;
-        return;
-    }
-    if (!m_rescan) {
-        m_inserted += entries.size();
-        considerBulkLoad();
-    }
-}
-
-void ScanRecorder::considerBulkLoad()
-{
-    if (m_bulkLoad || m_bulkLoadDeclined || m_inserted < m_scanner.bulkLoadFloor())
-        return;
-    // Counted once: what the table held besides this scan's rows.
-    if (m_rowsBefore < 0)
-        m_rowsBefore = std::max<qint64>(0, m_db.queryInt64(QStringLiteral("SELECT COUNT(*) FROM files")) - m_inserted);
-    // Building the indexes again costs about what keeping them up to date
-    // costs for a quarter as many new rows: from there on a long scan saves
-    // most of its write time, and one that ends right after pays at most
-    // about twice what keeping them would have cost.
-    if (4 * m_inserted <= m_rowsBefore)
-        return;
-    if (m_db.beginBulkLoad())
-        m_bulkLoad = std::make_unique<BulkLoad>(m_db);
-    else
-        m_bulkLoadDeclined = true;
 }
 
 ScanRecorder::OpenDir *ScanRecorder::openDirFor(const QString &parent)

@@ -31,11 +31,14 @@ class Scanner;
 // with are those of the directories on the current path, read one directory at
 // a time.
 //
-// A first scan turns into a bulk load (Database::beginBulkLoad) once it has
-// written the scanner's floor of entries and more than a quarter as many as
-// the rows the catalogue held before it: building the indexes again over the
-// whole table then costs less than updating them with every further batch.
-// The bulk load ends in `finish`, or at the latest when the recorder goes.
+// A first scan writes on a thread and connection of its own (`dbPath`), so
+// that the traversal goes on meanwhile; a rescan, which reads stored rows as
+// it goes, writes on `db`. A first scan turns into a bulk load
+// (Database::beginBulkLoad) once it has written the scanner's floor of
+// entries and more than a quarter as many as the rows the catalogue held
+// before it: building the indexes again over the whole table then costs less
+// than updating them with every further batch. The bulk load ends in
+// `finish`, or at the latest when the recorder goes.
 //
 // Lives on the scanner's thread for one run.
 class ScanRecorder final
@@ -43,7 +46,7 @@ class ScanRecorder final
     Q_DISABLE_COPY_MOVE(ScanRecorder)
 
 public:
-    ScanRecorder(Database &db, qint64 locationId, bool rescan, Scanner &scanner);
+    ScanRecorder(Database &db, const QString &dbPath, qint64 locationId, bool rescan, Scanner &scanner);
     ~ScanRecorder();
 
     // Called once before the first entry: `rootParent` is the parent text of
@@ -69,19 +72,18 @@ public:
 
 private:
     struct Batch;
-    struct BulkLoad;
+    class Writer;
     struct OpenDir {
         QString path;
         QHash<QString, StoredFile> stored;
     };
 
     void closeBatch();
-    void writeBatch(Batch &batch);
+    void writeBatch(std::unique_ptr<Batch> batch);
     void startHashing(Batch &batch);
     OpenDir *openDirFor(const QString &parent);
     void openDir(const QString &path, bool hadRow);
     void closeDir();
-    void considerBulkLoad();
 
     Database &m_db;
     const qint64 m_locationId;
@@ -99,12 +101,8 @@ private:
     std::unique_ptr<Batch> m_current;
     std::unique_ptr<Batch> m_hashing;
 
-    // First scan only: the rows written so far, the rows the catalogue held
-    // before (-1 until counted) and the bulk load once begun.
-    qint64 m_inserted = 0;
-    qint64 m_rowsBefore = -1;
-    bool m_bulkLoadDeclined = false;
-    std::unique_ptr<BulkLoad> m_bulkLoad;
+    // First scan only.
+    std::unique_ptr<Writer> m_writer;
 
     // Rescan only: the directories from the root down to the one whose
     // entries come now, with their stored rows not yet found again.

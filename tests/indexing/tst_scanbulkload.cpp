@@ -1,7 +1,9 @@
 #include "indexing/scanner.h"
 #include "scanfixture.h"
 
+#include <QDeadlineTimer>
 #include <QTest>
+#include <QThread>
 
 // A first scan that turns into a bulk load: whatever way it ends, the
 // catalogue has the indexes and triggers of a fresh one, every row the scan
@@ -17,7 +19,7 @@ private slots:
 
 namespace {
 
-constexpr int kFiles = 2600;
+constexpr int kFiles = 4000;
 
 qint64 droppable(Database &db)
 {
@@ -53,7 +55,7 @@ void TestScanBulkLoad::firstScan_data()
     QTest::addColumn<bool>("bulk");
     QTest::newRow("complete") << false << 0 << true;
     QTest::newRow("stopped during the bulk load") << true << 0 << true;
-    QTest::newRow("catalogue over four times larger: indexes kept") << false << 12000 << false;
+    QTest::newRow("catalogue over four times larger: indexes kept") << false << 20000 << false;
 }
 
 void TestScanBulkLoad::firstScan()
@@ -87,15 +89,20 @@ void TestScanBulkLoad::firstScan()
         }
     }
 
-    // The first batch is written while the second fills, so the bulk load
-    // begins after about 2,000 entries.
+    // A batch goes to the writer once the next one is full: by 3,100 entries
+    // two are on their way. Once both are in, the first one's count has
+    // decided about the bulk load.
     Scanner scanner;
     scanner.setBulkLoadFloor(1000);
     bool sawBulk = false;
     bool deleted = false;
+    const QString written = QStringLiteral("SELECT COUNT(*) FROM files WHERE location_id = %1").arg(fx.locationId());
     const ScanOutcome out = fx.scan(scanner, fx.root(), [&](Scanner &s, const ProgressReport &report) {
-        if (report.filesDone < 2200 || deleted)
+        if (report.filesDone < 3100 || deleted)
             return;
+        const QDeadlineTimer deadline(10000);
+        while (other.queryInt64(written) < 2000 && !deadline.hasExpired())
+            QThread::msleep(5);
         sawBulk = droppable(other) == 0 && other.metaValue(QStringLiteral("bulk_load")) == QLatin1String("1");
         // The live monitor keeps writing meanwhile.
         FileEntry added;
