@@ -1,5 +1,6 @@
 #include "store/database.h"
 
+#include "store/filewrite.h"
 #include "store/statement.h"
 
 #include <QDateTime>
@@ -11,24 +12,12 @@
 
 namespace {
 
-void bindEntry(Statement &st, const FileEntry &entry)
+// The single-row form of the entry's columns.
+QString fileColumns()
 {
-    st.bindInt64(1, entry.locationId);
-    st.bindText(2, entry.path);
-    st.bindText(3, entry.parent);
-    st.bindText(4, entry.name);
-    st.bindText(5, entry.extension);
-    st.bindInt64(6, entry.isDir ? 1 : 0);
-    st.bindInt64(7, entry.size);
-    st.bindInt64(8, entry.mtime);
-    st.bindInt64(9, entry.ctime);
-    st.bindTextOrNull(10, entry.fingerprint);
-    st.bindTextOrNull(11, entry.frn);
+    return QStringLiteral("files(") + fileEntryColumns()
+           + QStringLiteral(") VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)");
 }
-
-const QString kFileColumns = QStringLiteral(
-    "files(location_id, path, parent, name, extension, is_dir, size, mtime, ctime, fingerprint, frn) "
-    "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)");
 
 } // namespace
 
@@ -100,7 +89,7 @@ bool Database::insertFiles(const QList<FileEntry> &entries)
 {
     if (!m_db || entries.isEmpty())
         return true;
-    Statement st(m_db, QStringLiteral("INSERT OR REPLACE INTO ") + kFileColumns);
+    Statement st(m_db, QStringLiteral("INSERT OR REPLACE INTO ") + fileColumns());
     if (!st.isValid()) {
         recordError();
         return false;
@@ -108,7 +97,7 @@ bool Database::insertFiles(const QList<FileEntry> &entries)
     if (!exec(QStringLiteral("BEGIN")))
         return false;
     for (const FileEntry &entry : entries) {
-        bindEntry(st, entry);
+        bindFileEntry(st, 0, entry);
         if (!st.exec()) {
             recordError();
             // Keep the failing row's message, not the rollback's.
@@ -126,15 +115,8 @@ bool Database::upsertFile(const FileEntry &entry)
 {
     if (!m_db || entry.path.isEmpty())
         return false;
-    Statement st(m_db, QStringLiteral("INSERT INTO ") + kFileColumns + QStringLiteral(
-        " ON CONFLICT(path) DO UPDATE SET location_id=excluded.location_id, parent=excluded.parent, "
-        "name=excluded.name, extension=excluded.extension, is_dir=excluded.is_dir, size=excluded.size, "
-        "mtime=excluded.mtime, ctime=excluded.ctime, fingerprint=excluded.fingerprint, frn=excluded.frn, "
-        "exif_json=CASE WHEN files.size=excluded.size AND files.mtime=excluded.mtime   THEN files.exif_json ELSE "
-        "NULL END, ocr_text=CASE WHEN files.size=excluded.size AND files.mtime=excluded.mtime   THEN "
-        "files.ocr_text ELSE NULL END, ai_tags=CASE WHEN files.size=excluded.size AND "
-        "files.mtime=excluded.mtime   THEN files.ai_tags ELSE NULL END"));
-    bindEntry(st, entry);
+    Statement st(m_db, QStringLiteral("INSERT INTO ") + fileColumns() + fileUpsertConflict());
+    bindFileEntry(st, 0, entry);
     if (st.exec())
         return true;
     recordError();

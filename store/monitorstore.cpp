@@ -1,5 +1,6 @@
 #include "store/database.h"
 
+#include "store/filewrite.h"
 #include "store/statement.h"
 
 #include <algorithm>
@@ -13,38 +14,10 @@ constexpr int kColumnsPerRow = 11;
 
 QString upsertRowsSql(qsizetype rows)
 {
-    QString sql = QStringLiteral(
-        "INSERT INTO files(location_id, path, parent, name, extension, is_dir, size, mtime, ctime, "
-        "fingerprint, frn) VALUES ");
+    QString sql = QStringLiteral("INSERT INTO files(") + fileEntryColumns() + QStringLiteral(") VALUES ");
     for (qsizetype row = 0; row < rows; ++row)
         sql += row == 0 ? QStringLiteral("(?,?,?,?,?,?,?,?,?,?,?)") : QStringLiteral(",(?,?,?,?,?,?,?,?,?,?,?)");
-    // Kept in step with upsertFile: the analysis results survive only an
-    // unchanged size and modification time.
-    sql += QStringLiteral(
-        " ON CONFLICT(path) DO UPDATE SET location_id=excluded.location_id, parent=excluded.parent, "
-        "name=excluded.name, extension=excluded.extension, is_dir=excluded.is_dir, size=excluded.size, "
-        "mtime=excluded.mtime, ctime=excluded.ctime, fingerprint=excluded.fingerprint, frn=excluded.frn, "
-        "exif_json=CASE WHEN files.size=excluded.size AND files.mtime=excluded.mtime THEN files.exif_json ELSE "
-        "NULL END, ocr_text=CASE WHEN files.size=excluded.size AND files.mtime=excluded.mtime THEN "
-        "files.ocr_text ELSE NULL END, ai_tags=CASE WHEN files.size=excluded.size AND "
-        "files.mtime=excluded.mtime THEN files.ai_tags ELSE NULL END");
-    return sql;
-}
-
-void bindRow(Statement &st, qsizetype row, const FileEntry &entry)
-{
-    const int base = int(row) * kColumnsPerRow;
-    st.bindInt64(base + 1, entry.locationId);
-    st.bindText(base + 2, entry.path);
-    st.bindText(base + 3, entry.parent);
-    st.bindText(base + 4, entry.name);
-    st.bindText(base + 5, entry.extension);
-    st.bindInt64(base + 6, entry.isDir ? 1 : 0);
-    st.bindInt64(base + 7, entry.size);
-    st.bindInt64(base + 8, entry.mtime);
-    st.bindInt64(base + 9, entry.ctime);
-    st.bindTextOrNull(base + 10, entry.fingerprint);
-    st.bindTextOrNull(base + 11, entry.frn);
+    return sql + fileUpsertConflict();
 }
 
 } // namespace
@@ -83,7 +56,7 @@ QList<bool> Database::upsertFileRows(const QList<FileEntry> &entries)
                 partial = std::make_unique<Statement>(m_db, upsertRowsSql(rows));
             Statement &st = partial ? *partial : *fullStatement;
             for (qsizetype row = 0; row < rows; ++row)
-                bindRow(st, row, entries.at(start + row));
+                bindFileEntry(st, int(row) * kColumnsPerRow, entries.at(start + row));
             done = st.exec();
             st.reset();
         }
