@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 
 #include <sqlite3.h>
 
@@ -140,15 +141,38 @@ CREATE TABLE IF NOT EXISTS rules (
 );
 )SQL";
 
-QByteArray baseSchemaScript()
+// Without `bulkLoaded` the objects a bulk load drops are left out.
+QByteArray baseSchemaScript(bool bulkLoaded)
 {
     QString script = QString::fromLatin1(kBaseTables);
-    for (const IndexDef &index : kFilesIndexes)
-        script += indexDdl(index) + QLatin1String(";\n");
-    for (const TriggerDef &trigger : kFtsTriggers)
-        script += triggerDdl(trigger, true) + QLatin1String(";\n");
+    if (bulkLoaded) {
+        for (const IndexDef &index : kFilesIndexes)
+            script += indexDdl(index) + QLatin1String(";\n");
+        for (const TriggerDef &trigger : kFtsTriggers)
+            script += triggerDdl(trigger, true) + QLatin1String(";\n");
+    }
     script += QLatin1String(kBaseTablesAfterFiles);
     return script.toUtf8();
+}
+
+// How long beginBulkLoad waits for the lock: an open holds it for its schema
+// script, a few milliseconds, and a scan asks only once.
+constexpr int kBulkLockWaitMs = 500;
+
+// The catalogue's bulk-load lock, or null when it cannot be taken within
+// `timeoutMs`; `heldByOther` then tells whether a live holder has it (rather
+// than the file being impossible to create).
+std::unique_ptr<QLockFile> takeBulkLock(const QString &path, int timeoutMs, bool *heldByOther = nullptr)
+{
+    auto lock = std::make_unique<QLockFile>(path);
+    // A load may hold it for any time: stale only once its process is gone.
+    lock->setStaleLockTime(0);
+    const bool taken = lock->tryLock(timeoutMs);
+    if (heldByOther)
+        *heldByOther = !taken && lock->error() == QLockFile::LockFailedError;
+    if (!taken)
+        lock.reset();
+    return lock;
 }
 
 const char *const kVirtualFoldersTables = R"SQL(
@@ -226,18 +250,22 @@ bool Database::open(const QString &path)
     exec(QStringLiteral("PRAGMA cache_size=-32768"));
 
     m_dataDir = QFileInfo(path).absolutePath();
+    m_bulkLockPath = QFileInfo(path).absoluteFilePath() + QLatin1String("-bulkload.lock");
 
+    // While a bulk load is live its loader alone drops and builds the
+    // indexes and triggers: building them here would hold the write lock for
+    // seconds and fail the loader's batches. Held through the schema script,
+    // so that a load cannot begin halfway through it.
+    bool loading = false;
+    const std::unique_ptr<QLockFile> schemaLock = takeBulkLock(m_bulkLockPath, 0, &loading);
     // A bulk load whose process died left `files` without its secondary
     // indexes and file_fts without the rows written meanwhile: restored before
-    // anything reads them. A connection opened while a scan is still bulk
-    // loading restores as well, early: the scan then goes on writing with
-    // the indexes in place, which costs time only, and its own end finds
-    // nothing left to do.
-    if (metaValue(QLatin1String(kBulkLoadKey)) == QLatin1String("1"))
-        endBulkLoad();
+    // anything reads them.
+    if (!loading && metaValue(QLatin1String(kBulkLoadKey)) == QLatin1String("1"))
+        restoreBulkLoaded();
 
     char *message = nullptr;
-    if (sqlite3_exec(m_db, baseSchemaScript().constData(), nullptr, nullptr, &message) != SQLITE_OK) {
+    if (sqlite3_exec(m_db, baseSchemaScript(!loading).constData(), nullptr, nullptr, &message) != SQLITE_OK) {
         m_lastError = tr("初始化表结构失败：")
                       + (message ? QString::fromUtf8(message) : tr("SQL 执行失败"));
         sqlite3_free(message);
@@ -298,8 +326,19 @@ void Database::migrate()
 
 bool Database::beginBulkLoad()
 {
-    if (!exec(QStringLiteral("BEGIN IMMEDIATE")))
+    if (!m_db)
         return false;
+    const bool tookLock = !m_bulkLock;
+    if (tookLock) {
+        m_bulkLock = takeBulkLock(m_bulkLockPath, kBulkLockWaitMs);
+        if (!m_bulkLock)
+            return false;
+    }
+    if (!exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        if (tookLock)
+            m_bulkLock.reset();
+        return false;
+    }
     bool ok = exec(QStringLiteral("INSERT OR REPLACE INTO meta(key, value) VALUES('%1', '1')")
                        .arg(QLatin1String(kBulkLoadKey)));
     for (const IndexDef &index : kFilesIndexes)
@@ -307,14 +346,41 @@ bool Database::beginBulkLoad()
     ok = ok && exec(QStringLiteral("DROP INDEX IF EXISTS %1").arg(QLatin1String(kFrnIndex.name)));
     for (const TriggerDef &trigger : kFtsTriggers)
         ok = ok && exec(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(QLatin1String(trigger.name)));
-    return commitOrRollback(ok);
+    if (commitOrRollback(ok))
+        return true;
+    if (tookLock)
+        m_bulkLock.reset();
+    return false;
 }
 
 bool Database::endBulkLoad()
 {
+    if (!m_db)
+        return false;
+    // Released whatever the outcome: a mark left behind is the next open's
+    // to clear.
+    std::unique_ptr<QLockFile> lock = std::move(m_bulkLock);
+    if (!lock)
+        lock = takeBulkLock(m_bulkLockPath, 0);
+    if (!lock)
+        return false;
+    return restoreBulkLoaded();
+}
+
+bool Database::bulkLoadByOther()
+{
+    if (!m_db || m_bulkLock)
+        return false;
+    bool held = false;
+    takeBulkLock(m_bulkLockPath, 0, &held);
+    return held;
+}
+
+bool Database::restoreBulkLoaded()
+{
     if (!exec(QStringLiteral("BEGIN IMMEDIATE")))
         return false;
-    // Restored already, by a connection that opened meanwhile.
+    // Nothing left to do: no bulk load, or one ended already.
     if (metaValue(QLatin1String(kBulkLoadKey)).isEmpty())
         return commitOrRollback(true);
     bool ok = true;
@@ -344,6 +410,8 @@ bool Database::commitOrRollback(bool ok)
 
 void Database::close()
 {
+    // A bulk load not ended stays marked for the next open to restore.
+    m_bulkLock.reset();
     if (!m_db)
         return;
     sqlite3_close_v2(m_db);

@@ -6,7 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QFileInfo;
+class QLockFile;
 struct sqlite3;
 
 // Row records of the catalogue. Plain values, copied freely between threads.
@@ -344,10 +347,22 @@ public:
     // drops them and marks the catalogue in `meta`; endBulkLoad builds them
     // again from the schema's own definitions, refills file_fts from `files`
     // and clears the mark, and does nothing once the mark is gone. Each is one
-    // transaction and records last error. open() ends a bulk load it finds
-    // marked, so a process that dies meanwhile leaves nothing broken.
+    // transaction and records last error.
+    //
+    // The connection that begins a bulk load holds a lock file beside the
+    // catalogue until it ends it or closes. Meanwhile no other connection
+    // drops or builds these objects: another beginBulkLoad returns false
+    // (lastError untouched) and the caller writes as it would with the
+    // indexes; another endBulkLoad returns false; open() leaves the indexes,
+    // the triggers and the mark to the loader and works without them. open()
+    // ends a bulk load it finds marked once nobody holds the lock: the
+    // process that began it died or closed without ending it.
     bool beginBulkLoad();
     bool endBulkLoad();
+    // Whether another connection, here or in another process, holds the
+    // catalogue's bulk-load lock: loading, or building the indexes again, which
+    // can keep the catalogue's write lock far longer than the busy timeout.
+    bool bulkLoadByOther();
 
     // Live monitor (monitorstore.cpp). A row found by its reference number
     // whose size or modification time changed: rewritten as updateFile does,
@@ -370,6 +385,9 @@ private:
     // keeping the failing statement's message as lastError(); returns whether
     // the transaction was committed.
     bool commitOrRollback(bool ok);
+    // Builds what a bulk load dropped when the catalogue is marked, as one
+    // transaction; the caller holds the bulk-load lock.
+    bool restoreBulkLoaded();
     // The stored query of a dynamic collection, empty when there is none.
     QString collectionQuery(qint64 collectionId);
     // Writes one analysis column (a fixed column name, never caller text).
@@ -381,4 +399,7 @@ private:
     sqlite3 *m_db = nullptr;
     QString m_lastError;
     QString m_dataDir;
+    // Beside the catalogue; held from beginBulkLoad until endBulkLoad or close.
+    QString m_bulkLockPath;
+    std::unique_ptr<QLockFile> m_bulkLock;
 };

@@ -1,5 +1,8 @@
 #include "testcatalogue.h"
 
+#include <QFile>
+#include <QLockFile>
+#include <QProcess>
 #include <QTest>
 
 // A bulk load drops the secondary indexes of `files` and the full-text
@@ -10,8 +13,9 @@ class TestBulkLoad : public QObject
     Q_OBJECT
 
 private slots:
+    void openRepairsAbandonedBulkLoad_data();
     void openRepairsAbandonedBulkLoad();
-    void laterEndAfterAnotherConnectionRestored();
+    void otherConnectionsLeaveLiveBulkLoadAlone();
 };
 
 namespace {
@@ -43,12 +47,50 @@ bool intact(Database &db)
         && db.exec(QStringLiteral("INSERT INTO file_fts(file_fts, rank) VALUES('integrity-check', 1)"));
 }
 
+qint64 droppable(Database &db)
+{
+    return db.queryInt64(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name LIKE 'idx_files_%' "
+                                        "OR name IN ('files_ai', 'files_ad', 'files_au')"));
+}
+
+// Leaves at `path` the lock file of a process that has ended: our own lock's
+// content with the pid of a finished child.
+bool leaveDeadProcessLock(const QString &path)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("-functions")});
+    if (!child.waitForStarted())
+        return false;
+    const qint64 pid = child.processId();
+    if (!child.waitForFinished())
+        return false;
+    QLockFile own(path);
+    if (!own.tryLock(0))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray content = file.readAll();
+    file.close();
+    own.unlock();
+    content.replace(0, content.indexOf('\n'), QByteArray::number(pid));
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
 } // namespace
+
+void TestBulkLoad::openRepairsAbandonedBulkLoad_data()
+{
+    QTest::addColumn<bool>("deadLock");
+    QTest::newRow("closed without ending: no lock file") << false;
+    QTest::newRow("lock file of a process that died") << true;
+}
 
 // The process died in bulk mode after writing, deleting and renaming rows
 // that the full-text index never heard of: the next open restores it all.
 void TestBulkLoad::openRepairsAbandonedBulkLoad()
 {
+    QFETCH(bool, deadLock);
     TestCatalogue c;
     QVERIFY2(c.setupError().isEmpty(), qPrintable(c.setupError()));
     const qint64 kept = c.addFile(QStringLiteral("/lib/kept_old.txt"));
@@ -63,8 +105,13 @@ void TestBulkLoad::openRepairsAbandonedBulkLoad()
     QVERIFY(c.db.exec(QStringLiteral("UPDATE files SET name = 'renamed.txt', path = '/lib/renamed.txt' WHERE id = %1")
                           .arg(kept)));
     c.db.close();
+    const QString lockPath = c.folder() + QStringLiteral("/norvale.db-bulkload.lock");
+    QVERIFY(!QFile::exists(lockPath));
+    if (deadLock)
+        QVERIFY(leaveDeadProcessLock(lockPath));
 
     QVERIFY(c.db.open(c.folder() + QStringLiteral("/norvale.db")));
+    QVERIFY(!QFile::exists(lockPath));
     QCOMPARE(c.db.metaValue(QStringLiteral("bulk_load")), QString());
     QCOMPARE(schemaDifference(c.db, c.folder()), 0);
     QVERIFY(intact(c.db));
@@ -73,26 +120,43 @@ void TestBulkLoad::openRepairsAbandonedBulkLoad()
     QCOMPARE(c.db.queryFileCount(QStringLiteral("old")), 0);
 }
 
-// A connection opened during a bulk load restores early; the loader keeps
-// writing through the restored triggers, and its own end is then a no-op.
-void TestBulkLoad::laterEndAfterAnotherConnectionRestored()
+// While a bulk load is live, a connection that opens the catalogue, or tries
+// to begin or end a load of its own, neither drops nor builds anything: that
+// would hold the write lock for the whole index build and fail the loader's
+// batches. It works without the indexes, and the loader's end restores all.
+void TestBulkLoad::otherConnectionsLeaveLiveBulkLoadAlone()
 {
     TestCatalogue c;
     QVERIFY2(c.setupError().isEmpty(), qPrintable(c.setupError()));
+    c.addFile(QStringLiteral("/lib/before_load.txt"));
     QVERIFY(c.db.beginBulkLoad());
-    c.addFile(QStringLiteral("/lib/before_open.txt"));
+    QVERIFY(!c.db.bulkLoadByOther());
+    c.addFile(QStringLiteral("/lib/during_load.txt"));
 
     Database other;
     QVERIFY(other.open(c.folder() + QStringLiteral("/norvale.db")));
+    QVERIFY(other.bulkLoadByOther());
+    QVERIFY(!other.beginBulkLoad());
+    QVERIFY(!other.endBulkLoad());
+    QCOMPARE(droppable(other), 0);
+    QCOMPARE(other.metaValue(QStringLiteral("bulk_load")), QStringLiteral("1"));
+    FileEntry entry;
+    entry.locationId = c.locationId;
+    entry.path = QStringLiteral("/lib/by_other.txt");
+    entry.parent = QStringLiteral("/lib");
+    entry.name = QStringLiteral("by_other.txt");
+    entry.extension = QStringLiteral("txt");
+    QVERIFY2(other.upsertFile(entry), qPrintable(other.lastError()));
+    QCOMPARE(other.queryFileCount(QStringLiteral("before_load")), 1);
+    QCOMPARE(other.queryInt64(QStringLiteral("SELECT COUNT(*) FROM files WHERE extension = 'txt'")), 3);
+
+    QVERIFY2(c.db.endBulkLoad(), qPrintable(c.db.lastError()));
+    QVERIFY(!other.bulkLoadByOther());
     QCOMPARE(other.metaValue(QStringLiteral("bulk_load")), QString());
     QCOMPARE(schemaDifference(other, c.folder()), 0);
-
-    c.addFile(QStringLiteral("/lib/after_open.txt"));
-    QVERIFY(c.db.endBulkLoad());
-    QCOMPARE(schemaDifference(c.db, c.folder()), 0);
-    QVERIFY(intact(c.db));
-    QCOMPARE(rowNames(other.queryFiles(QStringLiteral("before_open"), 10, 0)), QStringList{"before_open.txt"});
-    QCOMPARE(rowNames(other.queryFiles(QStringLiteral("after_open"), 10, 0)), QStringList{"after_open.txt"});
+    QVERIFY(intact(other));
+    for (const QString &name : {QStringLiteral("before_load"), QStringLiteral("during_load"), QStringLiteral("by_other")})
+        QCOMPARE(other.queryFileCount(name), 1);
 }
 
 QTEST_GUILESS_MAIN(TestBulkLoad)
