@@ -186,7 +186,17 @@ void ScanRecorder::Writer::run()
         batch.reset();
         if (entries.isEmpty())
             continue;
-        if (!opened || !db.insertFiles(entries)) {
+        bool written = opened && db.insertFiles(entries);
+        // Another connection building the indexes again, at the end of its
+        // own bulk load or repairing one, holds the write lock longer than
+        // the busy timeout: the batch waits for it instead of being lost.
+        while (!written && opened && db.bulkLoadByOther()) {
+            do
+                QThread::msleep(100);
+            while (db.bulkLoadByOther());
+            written = db.insertFiles(entries);
+        }
+        if (!written) {
             ++m_errors;
             continue;
         }

@@ -15,6 +15,8 @@ class TestScanBulkLoad : public QObject
 private slots:
     void firstScan_data();
     void firstScan();
+    void scanBesideAnotherBulkLoad_data();
+    void scanBesideAnotherBulkLoad();
 };
 
 namespace {
@@ -139,6 +141,60 @@ void TestScanBulkLoad::firstScan()
     const QList<FileRow> found = other.queryFiles(QStringLiteral("extra"), 10, 0);
     QCOMPARE(found.size(), 1);
     QCOMPARE(found.first().path, fx.path(QStringLiteral("extra_note.txt")));
+}
+
+void TestScanBulkLoad::scanBesideAnotherBulkLoad_data()
+{
+    QTest::addColumn<bool>("endDuringScan");
+    QTest::newRow("the other load outlasts the scan") << false;
+    QTest::newRow("the other load ends during the scan, holding the write lock past the busy timeout") << true;
+}
+
+// Another connection (another location's first scan) is bulk loading the
+// catalogue. The scan's writer must not restore that load when it opens, nor
+// begin one of its own; when the other load's rebuild keeps the write lock
+// longer than the busy timeout, the batch waiting for it is written
+// afterwards, not lost.
+void TestScanBulkLoad::scanBesideAnotherBulkLoad()
+{
+    QFETCH(bool, endDuringScan);
+    ScanFixture fx;
+    QVERIFY(fx.isValid());
+    for (int i = 0; i < kFiles; ++i)
+        fx.writeFile(QStringLiteral("d%1/photo_%2.txt").arg(i % 3).arg(i), QByteArray::number(i));
+    Database loader;
+    QVERIFY(loader.open(fx.dbPath()));
+    QVERIFY(loader.beginBulkLoad());
+
+    Scanner scanner;
+    scanner.setBulkLoadFloor(1000);
+    bool ended = false;
+    const ScanOutcome out = fx.scan(scanner, fx.root(), [&](Scanner &, const ProgressReport &report) {
+        if (!endDuringScan || ended || report.filesDone < 3100)
+            return;
+        // The first batch is on its way: the writer waits for the write lock
+        // held here, as by a long rebuild, and gives up after the busy timeout.
+        QVERIFY(loader.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        QThread::msleep(6000);
+        QVERIFY(loader.exec(QStringLiteral("COMMIT")));
+        QVERIFY2(loader.endBulkLoad(), qPrintable(loader.lastError()));
+        ended = true;
+    });
+    QCOMPARE(ended, endDuringScan);
+    QCOMPARE(out.errors, 0);
+    QCOMPARE(out.files, kFiles);
+    Database &other = fx.db();
+    if (!endDuringScan) {
+        QCOMPARE(droppable(other), 0);
+        QCOMPARE(other.metaValue(QStringLiteral("bulk_load")), QStringLiteral("1"));
+        QVERIFY2(loader.endBulkLoad(), qPrintable(loader.lastError()));
+    }
+
+    QCOMPARE(other.metaValue(QStringLiteral("bulk_load")), QString());
+    QCOMPARE(schemaDifference(other, fx.dbPath() + QStringLiteral(".fresh")), 0);
+    QVERIFY2(other.exec(QStringLiteral("INSERT INTO file_fts(file_fts, rank) VALUES('integrity-check', 1)")),
+             qPrintable(other.lastError()));
+    QCOMPARE(other.queryFileCount(QStringLiteral("photo")), kFiles);
 }
 
 QTEST_GUILESS_MAIN(TestScanBulkLoad)
