@@ -2,6 +2,7 @@
 
 #include "indexing/fingerprint.h"
 #include "indexing/scanner.h"
+#include "platform/entrystatus.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -30,18 +31,25 @@ int hashThreadCount()
     return std::clamp(QThread::idealThreadCount(), 2, 4);
 }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
 std::optional<qint64> secondsOf(const QFileInfo &info, QFileDevice::FileTime which)
 {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
     // Asking in UTC spares two local-time conversions per entry.
     const QDateTime time = info.fileTime(which, QTimeZone::UTC);
-#else
-    const QDateTime time = info.fileTime(which);
-#endif
     if (!time.isValid())
         return std::nullopt;
     return time.toSecsSinceEpoch();
 }
+#else
+// Whole seconds as QDateTime::toSecsSinceEpoch gives them (towards zero);
+// no time (0) stays none.
+std::optional<qint64> secondsOf(std::int64_t ms)
+{
+    if (ms == 0)
+        return std::nullopt;
+    return ms / 1000;
+}
+#endif
 
 bool sameRow(const FileEntry &entry, const StoredFile &stored)
 {
@@ -270,7 +278,18 @@ qint64 ScanRecorder::bytesSeen() const
 
 void ScanRecorder::fillFromFileInfo(FileEntry &entry, const QFileInfo &info)
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
     entry.mtime = secondsOf(info, QFileDevice::FileModificationTime).value_or(0);
+#else
+    // Before 6.6 the file information gives its times only in local time,
+    // and every conversion back re-reads the system's time zone (two file
+    // lookups per time and entry, about half a walk's time). The times come
+    // from the file system instead, and the file information, when it came
+    // from a directory listing, reads nothing more at all.
+    platform::EntryStatus status;
+    platform::entryStatus(nativePath(info.filePath()), status);
+    entry.mtime = secondsOf(status.modifiedMs).value_or(0);
+#endif
     if (entry.isDir) {
         entry.extension.clear();
         entry.size = 0;
@@ -278,8 +297,13 @@ void ScanRecorder::fillFromFileInfo(FileEntry &entry, const QFileInfo &info)
         return;
     }
     entry.extension = info.suffix().toLower();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
     entry.size = info.size();
     entry.ctime = secondsOf(info, QFileDevice::FileBirthTime).value_or(entry.mtime);
+#else
+    entry.size = qint64(status.size);
+    entry.ctime = secondsOf(status.bornMs).value_or(entry.mtime);
+#endif
 }
 
 void ScanRecorder::begin(const QString &rootParent)
