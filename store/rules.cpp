@@ -97,15 +97,17 @@ bool run(sqlite3 *db, const QString &sql)
     return st.exec();
 }
 
-enum class Sync { Done, Undone, Lost };
+enum class Sync { Done, RuleByRule, Lost };
 
 // Brings the rule assignments to what clearing them and running every rule's
 // own INSERT OR IGNORE in list order leaves behind, writing only the rows that
 // change: a rerun over unchanged files reads, it does not rewrite. Those rows
 // are the pairs some usable rule matches and no other assignment already
-// holds, so the assigned count is the number of rule rows afterwards. Runs
-// under a savepoint; Undone means it was rolled back and nothing changed,
-// Lost that SQLite ended the whole transaction.
+// holds, so the assigned count is the number of rule rows afterwards. When
+// fewer than half of the matches are held already, rewriting them all is the
+// cheaper way and RuleByRule is returned untouched. Runs under a savepoint;
+// RuleByRule after a failure means it was rolled back, Lost that SQLite ended
+// the whole transaction.
 Sync syncRuleAssignments(sqlite3 *db, const QList<RuleInfo> &rules, qint64 now, RuleStats &stats)
 {
     struct Numbered {
@@ -130,6 +132,7 @@ Sync syncRuleAssignments(sqlite3 *db, const QList<RuleInfo> &rules, qint64 now, 
     // CASE branch per tag keeps the test flat however many rules there are.
     QString clear = QStringLiteral("DELETE FROM file_tags WHERE source = 'rule'");
     QStringList arms;
+    QStringList matches;
     if (!usable.isEmpty()) {
         QStringList branches;
         QList<qint64> tags;
@@ -137,12 +140,12 @@ Sync syncRuleAssignments(sqlite3 *db, const QList<RuleInfo> &rules, qint64 now, 
             if (tags.contains(n.tagId))
                 continue;
             tags.append(n.tagId);
-            QStringList matches;
+            QStringList conditions;
             for (const Numbered &m : std::as_const(usable)) {
                 if (m.tagId == n.tagId)
-                    matches.append(QStringLiteral("(%1)").arg(m.sql));
+                    conditions.append(QStringLiteral("(%1)").arg(m.sql));
             }
-            branches.append(QStringLiteral("WHEN ?%1 THEN %2").arg(n.tagIndex).arg(matches.join(QLatin1String(" OR "))));
+            branches.append(QStringLiteral("WHEN ?%1 THEN %2").arg(n.tagIndex).arg(conditions.join(QLatin1String(" OR "))));
         }
         clear += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM files f WHERE f.id = file_tags.file_id AND "
                                 "f.is_dir = 0 AND CASE file_tags.tag_id %1 ELSE 0 END)")
@@ -152,11 +155,17 @@ Sync syncRuleAssignments(sqlite3 *db, const QList<RuleInfo> &rules, qint64 now, 
                                        "(SELECT 1 FROM file_tags ft WHERE ft.file_id = f.id AND ft.tag_id = ?%1)")
                             .arg(n.tagIndex)
                             .arg(n.sql));
+            matches.append(QStringLiteral("SELECT 1 FROM files f WHERE f.is_dir = 0 AND (%1)").arg(n.sql));
         }
+        Statement held(db, QStringLiteral("SELECT COUNT(*) FROM file_tags WHERE source = 'rule'"));
+        Statement matched(db, QStringLiteral("SELECT COUNT(*) FROM (%1)").arg(matches.join(QLatin1String(" UNION ALL "))));
+        bindQueryValues(matched, bindings);
+        if (held.next() && matched.next() && 2 * held.int64(0) < matched.int64(0))
+            return Sync::RuleByRule;
     }
 
     if (!run(db, QStringLiteral("SAVEPOINT rule_sync")))
-        return sqlite3_get_autocommit(db) ? Sync::Lost : Sync::Undone;
+        return sqlite3_get_autocommit(db) ? Sync::Lost : Sync::RuleByRule;
     bool ok = true;
     {
         Statement st(db, clear);
@@ -187,7 +196,7 @@ Sync syncRuleAssignments(sqlite3 *db, const QList<RuleInfo> &rules, qint64 now, 
         return Sync::Lost;
     if (!run(db, QStringLiteral("ROLLBACK TO rule_sync")) || !run(db, QStringLiteral("RELEASE rule_sync")))
         return Sync::Lost;
-    return Sync::Undone;
+    return Sync::RuleByRule;
 }
 
 } // namespace
@@ -217,9 +226,10 @@ RuleStats Database::applyRules()
             exec(QStringLiteral("ROLLBACK"));
         return RuleStats();
     }
-    // The same result rule by rule, so that a rule whose statement fails is
-    // the one passed over while the others still count.
-    if (sync == Sync::Undone) {
+    // Rule by rule when most assignments are new, and after a failure, so
+    // that a rule whose statement fails is the one passed over while the
+    // others still count.
+    if (sync == Sync::RuleByRule) {
         if (!exec(QStringLiteral("DELETE FROM file_tags WHERE source = 'rule'"))) {
             exec(QStringLiteral("ROLLBACK"));
             return stats;

@@ -311,10 +311,23 @@ void TestRules::failingRuleIsPassedOver()
     QVERIFY(db.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON file_tags WHEN new.tag_id = %1 "
                                    "BEGIN SELECT RAISE(ABORT, 'refused'); END").arg(bad)));
 
-    const RuleStats stats = db.applyRules();
+    RuleStats stats = db.applyRules();
     QCOMPARE(stats.rulesApplied, 1);
     QCOMPARE(stats.tagsAssigned, 1);
     QCOMPARE(taggedNames(db, good), QStringList{"a.jpg"});
+    QCOMPARE(taggedNames(db, bad), QStringList());
+
+    // A rerun that keeps what it holds: the refused insert undoes it and the
+    // rules run one by one, so the bad rule's old assignment goes as well.
+    QVERIFY(db.exec(QStringLiteral("DROP TRIGGER refuse")));
+    QCOMPARE(db.applyRules().tagsAssigned, 2);
+    QVERIFY(db.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON file_tags WHEN new.tag_id = %1 "
+                                   "BEGIN SELECT RAISE(ABORT, 'refused'); END").arg(bad)));
+    c.addFile(QStringLiteral("/lib/b.jpg"));
+    stats = db.applyRules();
+    QCOMPARE(stats.rulesApplied, 1);
+    QCOMPARE(stats.tagsAssigned, 2);
+    QCOMPARE(taggedNames(db, good), (QStringList{"a.jpg", "b.jpg"}));
     QCOMPARE(taggedNames(db, bad), QStringList());
 }
 
