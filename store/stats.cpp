@@ -18,11 +18,25 @@ constexpr int kDuplicatePageSize = 50;
 
 // The candidate predicate is word for word the one of idx_files_dup_scan, and
 // the index is named: without statistics the planner prefers
-// idx_files_dir_path and sorts the whole table.
-const QString kDuplicateCandidates = QStringLiteral(
-    "SELECT fingerprint FROM files INDEXED BY idx_files_dup_scan WHERE fingerprint IS NOT NULL AND fingerprint != '' "
-    "AND is_dir = 0");
-const QString kDuplicateFingerprints = kDuplicateCandidates + QStringLiteral(" GROUP BY fingerprint HAVING COUNT(*) > 1");
+// idx_files_dir_path and sorts the whole table. While a first scan bulk loads
+// the catalogue the index does not exist, and naming it would make every
+// duplicate statement fail, so it is named only when it is there.
+QString duplicateIndexHint(sqlite3 *db)
+{
+    Statement st(db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = 'idx_files_dup_scan'"));
+    return st.next() ? QStringLiteral(" INDEXED BY idx_files_dup_scan") : QString();
+}
+
+QString duplicateCandidates(const QString &hint)
+{
+    return QStringLiteral("SELECT fingerprint FROM files") + hint
+           + QStringLiteral(" WHERE fingerprint IS NOT NULL AND fingerprint != '' AND is_dir = 0");
+}
+
+QString duplicateFingerprints(const QString &hint)
+{
+    return duplicateCandidates(hint) + QStringLiteral(" GROUP BY fingerprint HAVING COUNT(*) > 1");
+}
 
 } // namespace
 
@@ -35,7 +49,8 @@ qint64 Database::duplicateGroupCount()
     if (!m_db)
         return 0;
     sqlite3_stmt *raw = nullptr;
-    const QByteArray sql = (kDuplicateCandidates + QStringLiteral(" ORDER BY fingerprint")).toUtf8();
+    const QByteArray sql =
+        (duplicateCandidates(duplicateIndexHint(m_db)) + QStringLiteral(" ORDER BY fingerprint")).toUtf8();
     if (sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &raw, nullptr) != SQLITE_OK) {
         sqlite3_finalize(raw);
         return 0;
@@ -70,9 +85,10 @@ QList<DuplicateGroup> Database::duplicateGroups(int offset)
 {
     // The page of fingerprints comes from the index alone; only their members
     // are read from the table, by fingerprint.
+    const QString hint = duplicateIndexHint(m_db);
     QStringList fingerprints;
     {
-        Statement page(m_db, kDuplicateFingerprints + QStringLiteral(" ORDER BY fingerprint LIMIT ?1 OFFSET ?2"));
+        Statement page(m_db, duplicateFingerprints(hint) + QStringLiteral(" ORDER BY fingerprint LIMIT ?1 OFFSET ?2"));
         page.bindInt64(1, kDuplicatePageSize);
         page.bindInt64(2, offset);
         while (page.next())
@@ -88,10 +104,10 @@ QList<DuplicateGroup> Database::duplicateGroups(int offset)
     // fingerprint. Directory rows never join a group, even one that carries a
     // fingerprint.
     Statement members(m_db, QStringLiteral("SELECT f.id, f.name, f.extension, f.is_dir, f.size, f.mtime, f.path, "
-                                           "'', f.fingerprint FROM files f INDEXED BY idx_files_dup_scan WHERE "
+                                           "'', f.fingerprint FROM files f%2 WHERE "
                                            "f.fingerprint IN (%1) AND f.fingerprint IS NOT NULL AND f.fingerprint "
                                            "!= '' AND f.is_dir = 0 ORDER BY f.fingerprint, f.mtime DESC, f.name")
-                                .arg(placeholders.join(QLatin1String(", "))));
+                                .arg(placeholders.join(QLatin1String(", ")), hint));
     for (int i = 0; i < fingerprints.size(); ++i)
         members.bindText(i + 1, fingerprints.at(i));
 
@@ -131,11 +147,11 @@ LibraryStats Database::libraryStats()
         "(SELECT COUNT(*) FROM collections) FROM (SELECT COUNT(*) AS n, COALESCE(SUM(size),0) AS bytes FROM files "
         "WHERE is_dir=0) plain, (SELECT COUNT(*) AS total, COUNT(exif_json) AS exif, COUNT(ocr_text) AS ocr, "
         "COUNT(ai_tags) AS ai FROM files WHERE is_dir=0 AND extension IN %1) img, (SELECT COUNT(*) AS groups, "
-        "COALESCE(SUM((SELECT s.size FROM files s INDEXED BY idx_files_dup_scan WHERE s.fingerprint = g.fingerprint "
+        "COALESCE(SUM((SELECT s.size FROM files s%2 WHERE s.fingerprint = g.fingerprint "
         "AND s.fingerprint IS NOT NULL AND s.fingerprint != '' AND s.is_dir = 0 LIMIT 1)*(n-1)),0) AS bytes FROM "
-        "(SELECT fingerprint, COUNT(*) n FROM files INDEXED BY idx_files_dup_scan WHERE fingerprint IS NOT NULL AND "
+        "(SELECT fingerprint, COUNT(*) n FROM files%2 WHERE fingerprint IS NOT NULL AND "
         "fingerprint != '' AND is_dir = 0 GROUP BY fingerprint HAVING COUNT(*) > 1) g) dup")
-                           .arg(kImageExtensions));
+                           .arg(kImageExtensions, duplicateIndexHint(m_db)));
     LibraryStats stats;
     if (!st.next())
         return stats;

@@ -149,6 +149,18 @@ void TestBulkLoad::otherConnectionsLeaveLiveBulkLoadAlone()
     QVERIFY2(other.upsertFile(entry), qPrintable(other.lastError()));
     QCOMPARE(other.queryFileCount(QStringLiteral("before_load")), 1);
     QCOMPARE(other.queryInt64(QStringLiteral("SELECT COUNT(*) FROM files WHERE extension = 'txt'")), 3);
+    // The duplicate statements name an index the load has dropped: they must
+    // still answer, not fail into "no duplicates".
+    for (const QString &path : {QStringLiteral("/lib/copy_a.bin"), QStringLiteral("/lib/copy_b.bin")}) {
+        QVERIFY(c.db.exec(QStringLiteral("UPDATE files SET fingerprint = 'same' WHERE id = %1")
+                              .arg(c.addFile(path, 10))));
+    }
+    QCOMPARE(other.duplicateGroupCount(), 1);
+    const QList<DuplicateGroup> groups = other.duplicateGroups(0);
+    QCOMPARE(groups.size(), 1);
+    QCOMPARE(groups.first().files.size(), 2);
+    QCOMPARE(other.libraryStats().duplicateGroupTotal, 1);
+    QCOMPARE(other.libraryStats().duplicateBytes, 10);
 
     QVERIFY2(c.db.endBulkLoad(), qPrintable(c.db.lastError()));
     QVERIFY(!other.bulkLoadByOther());
@@ -157,6 +169,7 @@ void TestBulkLoad::otherConnectionsLeaveLiveBulkLoadAlone()
     QVERIFY(intact(other));
     for (const QString &name : {QStringLiteral("before_load"), QStringLiteral("during_load"), QStringLiteral("by_other")})
         QCOMPARE(other.queryFileCount(name), 1);
+    QCOMPARE(other.duplicateGroupCount(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestBulkLoad)
