@@ -67,6 +67,8 @@ struct ScanRecorder::Batch {
 
     // The entries to write, in the order found.
     std::vector<FileEntry> entries;
+    // Rescan only: per entry, the row found at its path (id 0 for none).
+    std::vector<StoredFile> stored;
     // The entries among them still to fingerprint.
     std::vector<Job> jobs;
     QFuture<void> hashing;
@@ -77,12 +79,30 @@ struct ScanRecorder::Batch {
     // are added to `errors`.
     QList<FileEntry> take(qint64 &errors)
     {
-        if (hashingStarted)
-            hashing.waitForFinished();
-        errors += failures.load();
+        waitForHashes(errors);
         QList<FileEntry> taken(std::make_move_iterator(entries.begin()), std::make_move_iterator(entries.end()));
         entries.clear();
         return taken;
+    }
+
+    QList<RescannedFile> takeRescanned(qint64 &errors)
+    {
+        waitForHashes(errors);
+        QList<RescannedFile> taken;
+        taken.reserve(qsizetype(entries.size()));
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            taken.append({std::move(entries[i]), std::move(stored[i])});
+        entries.clear();
+        stored.clear();
+        return taken;
+    }
+
+private:
+    void waitForHashes(qint64 &errors)
+    {
+        if (hashingStarted)
+            hashing.waitForFinished();
+        errors += failures.load();
     }
 };
 
@@ -317,12 +337,13 @@ void ScanRecorder::record(FileEntry entry, bool frnFromFingerprint)
     entry.locationId = m_locationId;
     bool needsHash = !entry.isDir;
     bool write = true;
+    StoredFile stored;
     if (m_rescan) {
         OpenDir *dir = openDirFor(entry.parent);
         const auto found = dir ? dir->stored.find(entry.path) : QHash<QString, StoredFile>::iterator();
         const bool hadRow = dir && found != dir->stored.end();
         if (hadRow) {
-            const StoredFile stored = *found;
+            stored = std::move(*found);
             dir->stored.erase(found);
             // A walk learns a reference only by opening the file; what it does
             // not open keeps the stored one.
@@ -353,12 +374,14 @@ void ScanRecorder::record(FileEntry entry, bool frnFromFingerprint)
         if (needsHash)
             m_current->jobs.push_back({qsizetype(m_current->entries.size()), frnFromFingerprint});
         m_current->entries.push_back(std::move(entry));
+        if (m_rescan)
+            m_current->stored.push_back(std::move(stored));
     }
     if (++m_sinceProgress >= kProgressEvery) {
         emit m_scanner.progress(m_filesIndexed, m_bytesSeen, path);
         m_sinceProgress = 0;
     }
-    if (++m_inBatch >= kBatchSize)
+    if (write && ++m_inBatch >= kBatchSize)
         closeBatch();
 }
 
@@ -422,8 +445,8 @@ void ScanRecorder::writeBatch(std::unique_ptr<Batch> batch)
         m_writer->push(std::move(batch));
         return;
     }
-    const QList<FileEntry> entries = batch->take(m_errors);
-    if (!entries.isEmpty() && !m_db.upsertFiles(entries))
+    const QList<RescannedFile> files = batch->takeRescanned(m_errors);
+    if (!files.isEmpty() && !m_db.writeRescannedFiles(files))
         ++m_errors;
 }
 

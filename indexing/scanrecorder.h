@@ -23,7 +23,8 @@ class Scanner;
 // traversal goes on with the next one.
 //
 // A first scan inserts every entry. A rescan keeps the user's work: it writes
-// only the entries that differ from their stored rows, keeping their ids; it
+// only the entries that differ from their stored rows, keeping their ids and
+// changing only the columns that differ (its batches are 1,000 such entries); it
 // does not read a file whose size and modification time match its row (the
 // stored fingerprint stays); and only after a complete traversal it removes
 // the rows of what it no longer found. A traversal delivers each directory's

@@ -182,6 +182,13 @@ struct StoredFile {
     QString frn;
 };
 
+// An entry a rescan writes, with the row it found at the entry's path
+// (`stored.id` 0 when the path is new to the catalogue).
+struct RescannedFile {
+    FileEntry entry;
+    StoredFile stored;
+};
+
 // One connection to the catalogue. A Database belongs to the thread that
 // opened it; every thread that touches the catalogue opens its own.
 //
@@ -335,8 +342,10 @@ public:
     // The location's rows whose parent is `parent` (records last error).
     QList<StoredFile> storedChildren(qint64 locationId, const QString &parent);
     // Writes the entries as upsertFile does, all in one transaction; all or
-    // nothing like insertFiles, true without a connection or entries.
-    bool upsertFiles(const QList<FileEntry> &entries);
+    // nothing like insertFiles, true without a connection or entries. A row
+    // that still holds what `stored` says is updated only in the columns
+    // that change, so that the indexes of the others are left alone.
+    bool writeRescannedFiles(const QList<RescannedFile> &files);
     // Removes, in one transaction, the location's rows `fileIds` and every
     // row of the location below each of `folders`. Records last error.
     bool deleteVanishedFiles(qint64 locationId, const QList<qint64> &fileIds,
