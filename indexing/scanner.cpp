@@ -1,7 +1,9 @@
 #include "indexing/scanner.h"
 
+#include "indexing/fingerprint.h"
 #include "indexing/mftscan.h"
 #include "indexing/scanrecorder.h"
+#include "platform/entrystatus.h"
 #include "platform/volumeenum.h"
 #include "store/database.h"
 
@@ -30,6 +32,10 @@ void walkTree(const QString &rootPath, ScanRecorder &recorder, const std::atomic
     QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     bool stopped = false;
+#if QT_VERSION < QT_VERSION_CHECK(6, 6, 0)
+    platform::DirectoryHandle statusDir;
+    QString statusDirPath;
+#endif
     while (it.hasNext()) {
         if (stopRequested.load()) {
             stopped = true;
@@ -44,7 +50,20 @@ void walkTree(const QString &rootPath, ScanRecorder &recorder, const std::atomic
         entry.parent = QDir::fromNativeSeparators(info.path());
         entry.name = info.fileName();
         entry.isDir = info.isDir();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
         ScanRecorder::fillFromFileInfo(entry, info);
+#else
+        // Each entry's status is read relative to its directory, kept open
+        // while its entries come (a subfolder's entries come in between).
+        if (!statusDir.isOpen() || entry.parent != statusDirPath) {
+            statusDirPath = entry.parent;
+            statusDir.open(nativePath(statusDirPath));
+        }
+        platform::EntryStatus status;
+        if (!statusDir.entryStatus(nativePath(entry.name), status))
+            platform::entryStatus(nativePath(entry.path), status);
+        ScanRecorder::fillFromStatus(entry, info, status);
+#endif
         recorder.record(std::move(entry), true);
     }
     // A root that is missing or cannot be listed (a drive not plugged in)

@@ -40,16 +40,33 @@ std::optional<qint64> secondsOf(const QFileInfo &info, QFileDevice::FileTime whi
         return std::nullopt;
     return time.toSecsSinceEpoch();
 }
-#else
+#endif
+
 // Whole seconds as QDateTime::toSecsSinceEpoch gives them (towards zero);
-// no time (0) stays none.
+// no time (0) stays none, as the file information has it.
 std::optional<qint64> secondsOf(std::int64_t ms)
 {
     if (ms == 0)
         return std::nullopt;
     return ms / 1000;
 }
-#endif
+
+// A folder keeps no extension, size or birth time; a file without a birth
+// time takes its modification time.
+void fillEntry(FileEntry &entry, const QFileInfo &info, std::optional<qint64> mtime, qint64 size,
+               std::optional<qint64> born)
+{
+    entry.mtime = mtime.value_or(0);
+    if (entry.isDir) {
+        entry.extension.clear();
+        entry.size = 0;
+        entry.ctime = 0;
+        return;
+    }
+    entry.extension = info.suffix().toLower();
+    entry.size = size;
+    entry.ctime = born.value_or(entry.mtime);
+}
 
 bool sameRow(const FileEntry &entry, const StoredFile &stored)
 {
@@ -299,7 +316,11 @@ qint64 ScanRecorder::bytesSeen() const
 void ScanRecorder::fillFromFileInfo(FileEntry &entry, const QFileInfo &info)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-    entry.mtime = secondsOf(info, QFileDevice::FileModificationTime).value_or(0);
+    if (entry.isDir)
+        fillEntry(entry, info, secondsOf(info, QFileDevice::FileModificationTime), 0, std::nullopt);
+    else
+        fillEntry(entry, info, secondsOf(info, QFileDevice::FileModificationTime), info.size(),
+                  secondsOf(info, QFileDevice::FileBirthTime));
 #else
     // Before 6.6 the file information gives its times only in local time,
     // and every conversion back re-reads the system's time zone (two file
@@ -308,22 +329,13 @@ void ScanRecorder::fillFromFileInfo(FileEntry &entry, const QFileInfo &info)
     // from a directory listing, reads nothing more at all.
     platform::EntryStatus status;
     platform::entryStatus(nativePath(info.filePath()), status);
-    entry.mtime = secondsOf(status.modifiedMs).value_or(0);
+    fillFromStatus(entry, info, status);
 #endif
-    if (entry.isDir) {
-        entry.extension.clear();
-        entry.size = 0;
-        entry.ctime = 0;
-        return;
-    }
-    entry.extension = info.suffix().toLower();
-#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-    entry.size = info.size();
-    entry.ctime = secondsOf(info, QFileDevice::FileBirthTime).value_or(entry.mtime);
-#else
-    entry.size = qint64(status.size);
-    entry.ctime = secondsOf(status.bornMs).value_or(entry.mtime);
-#endif
+}
+
+void ScanRecorder::fillFromStatus(FileEntry &entry, const QFileInfo &info, const platform::EntryStatus &status)
+{
+    fillEntry(entry, info, secondsOf(status.modifiedMs), qint64(status.size), secondsOf(status.bornMs));
 }
 
 void ScanRecorder::begin(const QString &rootParent)

@@ -15,6 +15,10 @@
 class QFileInfo;
 class Scanner;
 
+namespace platform {
+struct EntryStatus;
+}
+
 // Takes the entries of one scan in the order they are found, whichever way
 // the tree is traversed, and turns them into catalogue rows: it keeps the
 // scanner's counters, reports progress every 256 entries and writes batches of
@@ -70,6 +74,9 @@ public:
     // The fields of an entry that come from its file information: extension,
     // size, times. `entry.isDir` must be set.
     static void fillFromFileInfo(FileEntry &entry, const QFileInfo &info);
+    // The same from the entry's file system status, read by the caller; the
+    // file information gives only the name.
+    static void fillFromStatus(FileEntry &entry, const QFileInfo &info, const platform::EntryStatus &status);
 
 private:
     struct Batch;

@@ -20,4 +20,28 @@ struct EntryStatus {
 // left as it was).
 bool entryStatus(const std::filesystem::path &path, EntryStatus &status) noexcept;
 
+// A directory whose entries' status is read by name, as entryStatus reads
+// it, without the directory's own path being looked up again for each
+// (where the system allows). Closed when it goes out of scope; used by one
+// thread at a time.
+class DirectoryHandle final
+{
+public:
+    DirectoryHandle() noexcept = default;
+    ~DirectoryHandle();
+    DirectoryHandle(const DirectoryHandle &) = delete;
+    DirectoryHandle &operator=(const DirectoryHandle &) = delete;
+
+    bool open(const std::filesystem::path &directory) noexcept;
+    bool isOpen() const noexcept;
+    void close() noexcept;
+
+    // The status of the entry `name` (one path component) of the directory.
+    bool entryStatus(const std::filesystem::path &name, EntryStatus &status) const noexcept;
+
+private:
+    std::intptr_t m_handle = -1;
+    std::filesystem::path m_path;
+};
+
 } // namespace platform

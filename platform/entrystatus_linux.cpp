@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -13,34 +14,72 @@ std::int64_t toMs(std::int64_t seconds, std::int64_t nanoseconds)
     return seconds * 1000 + nanoseconds / 1000000;
 }
 
-} // namespace
-
-bool entryStatus(const std::filesystem::path &path, EntryStatus &status) noexcept
+// `path` relative to the directory `dirFd` (or to the working directory).
+bool statusAt(int dirFd, const char *path, EntryStatus &status)
 {
 #ifdef STATX_BTIME
     struct statx buffer;
-    if (statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_BASIC_STATS | STATX_BTIME,
-              &buffer)
-        == 0) {
+    if (statx(dirFd, path, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_BASIC_STATS | STATX_BTIME, &buffer) == 0) {
         status.isDirectory = S_ISDIR(buffer.stx_mode);
         status.size = buffer.stx_size;
         status.modifiedMs = toMs(buffer.stx_mtime.tv_sec, buffer.stx_mtime.tv_nsec);
         status.bornMs = (buffer.stx_mask & STATX_BTIME) ? toMs(buffer.stx_btime.tv_sec, buffer.stx_btime.tv_nsec) : 0;
         return true;
     }
-    // Kernels or sandboxes without statx still answer lstat, without a
+    // Kernels or sandboxes without statx still answer fstatat, without a
     // birth time.
     if (errno != ENOSYS && errno != EPERM)
         return false;
 #endif
     struct stat st;
-    if (lstat(path.c_str(), &st) != 0)
+    if (fstatat(dirFd, path, &st, AT_SYMLINK_NOFOLLOW) != 0)
         return false;
     status.isDirectory = S_ISDIR(st.st_mode);
     status.size = static_cast<std::uint64_t>(st.st_size);
     status.modifiedMs = toMs(st.st_mtim.tv_sec, st.st_mtim.tv_nsec);
     status.bornMs = 0;
     return true;
+}
+
+} // namespace
+
+bool entryStatus(const std::filesystem::path &path, EntryStatus &status) noexcept
+{
+    return statusAt(AT_FDCWD, path.c_str(), status);
+}
+
+DirectoryHandle::~DirectoryHandle()
+{
+    close();
+}
+
+bool DirectoryHandle::open(const std::filesystem::path &directory) noexcept
+{
+    close();
+    // A path handle: the entries are looked up through it, nothing is read.
+    const int fd = ::open(directory.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    m_handle = fd;
+    return true;
+}
+
+bool DirectoryHandle::isOpen() const noexcept
+{
+    return m_handle >= 0;
+}
+
+void DirectoryHandle::close() noexcept
+{
+    if (m_handle >= 0) {
+        ::close(static_cast<int>(m_handle));
+        m_handle = -1;
+    }
+}
+
+bool DirectoryHandle::entryStatus(const std::filesystem::path &name, EntryStatus &status) const noexcept
+{
+    return m_handle >= 0 && statusAt(static_cast<int>(m_handle), name.c_str(), status);
 }
 
 } // namespace platform

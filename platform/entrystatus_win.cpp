@@ -31,4 +31,48 @@ bool entryStatus(const std::filesystem::path &path, EntryStatus &status) noexcep
     return true;
 }
 
+DirectoryHandle::~DirectoryHandle()
+{
+    close();
+}
+
+// Windows reads an entry's attributes by path alone; the handle keeps the
+// directory's path.
+bool DirectoryHandle::open(const std::filesystem::path &directory) noexcept
+{
+    close();
+    const DWORD attributes = GetFileAttributesW(directory.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return false;
+    try {
+        m_path = directory;
+    } catch (...) {
+        return false;
+    }
+    m_handle = 0;
+    return true;
+}
+
+bool DirectoryHandle::isOpen() const noexcept
+{
+    return m_handle >= 0;
+}
+
+void DirectoryHandle::close() noexcept
+{
+    m_handle = -1;
+    m_path.clear();
+}
+
+bool DirectoryHandle::entryStatus(const std::filesystem::path &name, EntryStatus &status) const noexcept
+{
+    if (m_handle < 0)
+        return false;
+    try {
+        return platform::entryStatus(m_path / name, status);
+    } catch (...) {
+        return false;
+    }
+}
+
 } // namespace platform
