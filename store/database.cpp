@@ -224,6 +224,18 @@ Database::~Database()
 
 bool Database::open(const QString &path)
 {
+    // A statement inside a transaction saves the pages it changes that the
+    // transaction had already changed, so that it can be undone alone. By
+    // default that journal goes to a temporary file beyond 64 KiB, and a row
+    // written on its own then costs a few file writes per index. Kept in
+    // memory up to 4 MiB, such a journal never leaves memory for one row;
+    // a statement that changes more still spills. Has to precede SQLite's
+    // initialisation, which the first open does; later calls are refused
+    // harmlessly.
+    static const bool journalConfigured = [] {
+        return sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, 4 << 20) == SQLITE_OK;
+    }();
+    Q_UNUSED(journalConfigured);
     close();
 
     const QByteArray nativePath = QDir::toNativeSeparators(path).toUtf8();
