@@ -13,8 +13,15 @@ function goal(text, ok, detail) {
 
 END {
     # Ratios across programs.
-    if (has("scan.first") && has("scan.read_limit") && has("scan.write_limit_scanner_settings"))
-        ratio("scan.first_vs_limit", v["scan.first"] / max(v["scan.read_limit"], v["scan.write_limit_scanner_settings"]))
+    # The tuned write limit is the fastest way measured of writing the rows:
+    # since first scans bulk load, that is the load with the indexes built
+    # after it.
+    if (has("scan.first") && has("scan.read_limit") && has("scan.write_limit_scanner_settings")) {
+        tuned = v["scan.write_limit_scanner_settings"]
+        if (has("scan.write_limit_indexes_after_load") && v["scan.write_limit_indexes_after_load"] < tuned)
+            tuned = v["scan.write_limit_indexes_after_load"]
+        ratio("scan.first_vs_limit", v["scan.first"] / max(v["scan.read_limit"], tuned))
+    }
     if (has("scan.first") && has("scan.rescan"))
         ratio("scan.rescan_speedup", v["scan.first"] / v["scan.rescan"])
     if (has("scan.first") && has("scan.rescan_touched"))
