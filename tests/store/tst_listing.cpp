@@ -131,6 +131,18 @@ void TestListing::pagesAndCounts()
     QCOMPARE(m_c->db.locationFileCount(12345), 0);
     const QMap<QString, qint64> extensions = m_c->db.extensionCounts();
     QCOMPARE(extensions, (QMap<QString, qint64>{{"txt", 4}, {"md", 1}, {"png", 1}}));
+
+    // The counts hop from one distinct extension to the next: folders that
+    // carry an extension, before, between or after the files' ones, are
+    // neither counted nor a reason to stop early.
+    TestCatalogue c;
+    for (const char *folder : {"/x/a.aaa", "/x/b.mmm", "/x/c.txt", "/x/d.zzz"})
+        QVERIFY(c.db.exec(QStringLiteral("UPDATE files SET extension = '%1' WHERE id = %2")
+                              .arg(QString::fromLatin1(folder).section(QLatin1Char('.'), 1))
+                              .arg(c.addFile(QString::fromLatin1(folder), 0, 0, true))));
+    for (const char *file : {"/x/e.bbb", "/x/f.txt", "/x/g.txt", "/x/h"})
+        c.addFile(QString::fromLatin1(file));
+    QCOMPARE(c.db.extensionCounts(), (QMap<QString, qint64>{{"bbb", 1}, {"txt", 2}}));
 }
 
 void TestListing::locationView()

@@ -111,8 +111,11 @@ void TestQueryPlans::indexDriven_data()
                                   << QStringList("SEARCH f USING INDEX idx_files_dir_mtime (is_dir=?)") << QString();
 
     QTest::newRow("extension counts")
-        << Operation([](Database &db) { db.extensionCounts(); }) << QStringLiteral("SELECT extension")
-        << QStringList("SEARCH files USING COVERING INDEX idx_files_dir_ext (is_dir=?)") << QString();
+        << Operation([](Database &db) { db.extensionCounts(); }) << QStringLiteral("WITH RECURSIVE e(x)")
+        << QStringList({"SEARCH files USING COVERING INDEX idx_files_dir_ext (is_dir=? AND extension>?)",
+                        "SEARCH files USING COVERING INDEX idx_files_dir_ext (is_dir=? AND extension>?)",
+                        "SEARCH files USING COVERING INDEX idx_files_dir_ext (is_dir=? AND extension=?)"})
+        << QString();
 
     // The count walks the candidates in the index's order: no sort.
     QTest::newRow("duplicate group count")
