@@ -406,6 +406,14 @@ void TestJobs::closingWhileJobsRun()
         Norvale &window = fixture.start();
         StatusLog status(window);
         addLocation(window, files.path());
+        // A scan of these files is over in a fraction of a second: holding the
+        // catalogue's write lock keeps its batches waiting, so it is surely at
+        // work when the window closes. Released just before, so the close
+        // meets it writing.
+        Database blocker;
+        QVERIFY(blocker.open(fixture.dbPath()));
+        if (!analysis)
+            QVERIFY(blocker.exec(QStringLiteral("BEGIN IMMEDIATE")));
         if (analysis)
             QTRY_VERIFY_WITH_TIMEOUT(status.seen(QStringLiteral("索引完成：")), kJobTimeoutMs);
         else
@@ -417,6 +425,9 @@ void TestJobs::closingWhileJobsRun()
         // The job is still at work when the window closes (a finished one
         // would leave nothing to stop).
         QVERIFY(action(window, QStringLiteral("停止"))->isEnabled());
+        if (!analysis)
+            QVERIFY(blocker.exec(QStringLiteral("ROLLBACK")));
+        blocker.close();
         fixture.stop();
     }
     QThreadPool::globalInstance()->waitForDone();
@@ -437,6 +448,11 @@ void TestJobs::addLocationDuringAScanAsksToStop()
     Norvale &window = fixture.start();
     StatusLog status(window);
     addLocation(window, files.path());
+    // Keeps the scan's batches waiting (it would otherwise be over within the
+    // test's first steps) until the stop has been asked for.
+    Database blocker;
+    QVERIFY(blocker.open(fixture.dbPath()));
+    QVERIFY(blocker.exec(QStringLiteral("BEGIN IMMEDIATE")));
     QVERIFY(action(window, QStringLiteral("停止"))->isEnabled());
 
     int asked = 0;
@@ -451,6 +467,7 @@ void TestJobs::addLocationDuringAScanAsksToStop()
 
     // Stop ends the scan through its normal report, with partial counts.
     action(window, QStringLiteral("停止"))->trigger();
+    QVERIFY(blocker.exec(QStringLiteral("ROLLBACK")));
     QTRY_VERIFY_WITH_TIMEOUT(status.seen(QStringLiteral("索引完成：")), kJobTimeoutMs);
     QVERIFY(!action(window, QStringLiteral("停止"))->isEnabled());
     QVERIFY(NorvaleTestAccess(window).db().allFileCount() < 20000);
