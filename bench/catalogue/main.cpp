@@ -317,6 +317,12 @@ int main(int argc, char **argv)
     b.pair(QStringLiteral("count.total_bytes"), [&] { db.totalFileBytes(); },
            QStringLiteral("SELECT COALESCE(SUM(size), 0) FROM files WHERE is_dir = 0"));
     b.pair(QStringLiteral("count.extensions"), [&] { db.extensionCounts(); },
+           QStringLiteral("WITH RECURSIVE e(x) AS (SELECT (SELECT MIN(extension) FROM files WHERE is_dir = 0 AND "
+                          "extension > '') UNION ALL SELECT (SELECT MIN(extension) FROM files WHERE is_dir = 0 AND "
+                          "extension > e.x) FROM e WHERE e.x IS NOT NULL) SELECT x, (SELECT COUNT(*) FROM files "
+                          "WHERE is_dir = 0 AND extension = e.x) FROM e WHERE x IS NOT NULL"));
+    // The grouping the counts were first written as, for comparison.
+    b.pair(QStringLiteral("count.extensions_grouped"), [&] { db.extensionCounts(); },
            QStringLiteral("SELECT extension, COUNT(*) FROM files WHERE is_dir = 0 AND extension <> '' GROUP BY extension"));
     b.pair(QStringLiteral("nav_counts"), [&] { db.navCounts(); },
            QStringLiteral("SELECT (SELECT COUNT(*) FROM files WHERE is_dir = 0),       (SELECT COUNT(*) FROM "
