@@ -135,10 +135,20 @@ public:
         : m_db(db)
     {
     }
-    ~BulkLoad() { m_db.endBulkLoad(); }
+    ~BulkLoad() { end(); }
+
+    // Whether the indexes and full-text rows are back; ends the load once.
+    bool end()
+    {
+        if (m_ended)
+            return true;
+        m_ended = true;
+        return m_db.endBulkLoad();
+    }
 
 private:
     Database &m_db;
+    bool m_ended = false;
 };
 
 } // namespace
@@ -248,7 +258,11 @@ void ScanRecorder::Writer::run()
         m_inserted += entries.size();
         considerBulkLoad(db);
     }
-    // The indexes are back before the scan reports its end.
+    // The indexes are back before the scan reports its end. A rebuild that
+    // fails leaves the mark for the next open and must not pass for a clean
+    // scan.
+    if (m_bulkLoad && !m_bulkLoad->end())
+        ++m_errors;
     m_bulkLoad.reset();
     db.close();
 }

@@ -17,6 +17,7 @@ private slots:
     void firstScan();
     void scanBesideAnotherBulkLoad_data();
     void scanBesideAnotherBulkLoad();
+    void failedRebuildIsAnError();
 };
 
 namespace {
@@ -194,6 +195,46 @@ void TestScanBulkLoad::scanBesideAnotherBulkLoad()
     QCOMPARE(schemaDifference(other, fx.dbPath() + QStringLiteral(".fresh")), 0);
     QVERIFY2(other.exec(QStringLiteral("INSERT INTO file_fts(file_fts, rank) VALUES('integrity-check', 1)")),
              qPrintable(other.lastError()));
+    QCOMPARE(other.queryFileCount(QStringLiteral("photo")), kFiles);
+}
+
+// The indexes cannot be built again at the end of the load (here a table
+// took one index's name meanwhile): the scan must not report a clean end
+// while the catalogue is left without them, and the mark stays for the next
+// open to finish the work once the obstacle is gone.
+void TestScanBulkLoad::failedRebuildIsAnError()
+{
+    ScanFixture fx;
+    QVERIFY(fx.isValid());
+    for (int i = 0; i < kFiles; ++i)
+        fx.writeFile(QStringLiteral("d%1/photo_%2.txt").arg(i % 3).arg(i), QByteArray::number(i));
+    Database &other = fx.db();
+    const qint64 indexed = droppable(other);
+
+    Scanner scanner;
+    scanner.setBulkLoadFloor(1000);
+    bool blocked = false;
+    const QString written = QStringLiteral("SELECT COUNT(*) FROM files WHERE location_id = %1").arg(fx.locationId());
+    const ScanOutcome out = fx.scan(scanner, fx.root(), [&](Scanner &, const ProgressReport &report) {
+        if (report.filesDone < 3100 || blocked)
+            return;
+        const QDeadlineTimer deadline(10000);
+        while (other.queryInt64(written) < 2000 && !deadline.hasExpired())
+            QThread::msleep(5);
+        QCOMPARE(other.metaValue(QStringLiteral("bulk_load")), QStringLiteral("1"));
+        QVERIFY(other.exec(QStringLiteral("CREATE TABLE idx_files_dir_ext(x)")));
+        blocked = true;
+    });
+    QVERIFY(blocked);
+    QCOMPARE(out.files, kFiles);
+    QVERIFY(out.errors > 0);
+    QCOMPARE(other.metaValue(QStringLiteral("bulk_load")), QStringLiteral("1"));
+
+    QVERIFY(other.exec(QStringLiteral("DROP TABLE idx_files_dir_ext")));
+    Database reopened;
+    QVERIFY(reopened.open(fx.dbPath()));
+    QCOMPARE(droppable(other), indexed);
+    QCOMPARE(other.metaValue(QStringLiteral("bulk_load")), QString());
     QCOMPARE(other.queryFileCount(QStringLiteral("photo")), kFiles);
 }
 
