@@ -40,18 +40,26 @@ function(norvale_add_layer target)
     target_link_libraries(${target} ${_scope} ${L_DEPS})
 endfunction()
 
-# norvale_layer_tests(<layer> LIBS <targets...>)
+# norvale_layer_tests(<layer> LIBS <targets...> [COMMON <names...>])
 # Every tst_*.cpp in the calling folder becomes one test executable labelled
-# <layer>; the folder's other .cpp/.h files (fixtures, fakes) join each of them.
+# <layer>; the folder's other .cpp/.h files (fixtures, fakes) join each of them,
+# and so do the named fixtures of tests/common (<name>.cpp and <name>.h) that
+# the tests of several layers share.
 function(norvale_layer_tests layer)
-    cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+    cmake_parse_arguments(T "" "" "LIBS;COMMON" ${ARGN})
     file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
     file(GLOB _shared CONFIGURE_DEPENDS
         ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     list(FILTER _shared EXCLUDE REGEX "/tst_[^/]*\\.cpp$")
+    foreach(c ${T_COMMON})
+        list(APPEND _shared ${CMAKE_SOURCE_DIR}/tests/common/${c}.cpp ${CMAKE_SOURCE_DIR}/tests/common/${c}.h)
+    endforeach()
     foreach(t ${_tests})
         get_filename_component(_name ${t} NAME_WE)
         norvale_add_test(${_name} LABEL ${layer} SOURCES ${t} ${_shared} LIBS ${T_LIBS})
         target_include_directories(${_name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+        if(T_COMMON)
+            target_include_directories(${_name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/common)
+        endif()
     endforeach()
 endfunction()

@@ -1,4 +1,5 @@
 #include "indexing/scanner.h"
+#include "catalogueschema.h"
 #include "scanfixture.h"
 
 #include <QDeadlineTimer>
@@ -23,31 +24,6 @@ private slots:
 namespace {
 
 constexpr int kFiles = 4000;
-
-qint64 droppable(Database &db)
-{
-    return db.queryInt64(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name LIKE 'idx_files_%' "
-                                        "OR name IN ('files_ai', 'files_ad', 'files_au')"));
-}
-
-// Indexes and triggers that `db` and a fresh catalogue at `freshPath` do not
-// have in common (the statement text included).
-qint64 schemaDifference(Database &db, const QString &freshPath)
-{
-    {
-        Database fresh;
-        if (!fresh.open(freshPath))
-            return -1;
-    }
-    if (!db.exec(QStringLiteral("ATTACH '%1' AS fresh").arg(freshPath)))
-        return -1;
-    const QString objects = QStringLiteral("SELECT type, name, sql FROM %1.sqlite_master WHERE type IN ('index', 'trigger')");
-    const qint64 difference = db.queryInt64(
-        QStringLiteral("SELECT (SELECT COUNT(*) FROM (%1 EXCEPT %2)) + (SELECT COUNT(*) FROM (%2 EXCEPT %1))")
-            .arg(objects.arg(QStringLiteral("main")), objects.arg(QStringLiteral("fresh"))));
-    db.exec(QStringLiteral("DETACH fresh"));
-    return difference;
-}
 
 } // namespace
 
@@ -82,7 +58,7 @@ void TestScanBulkLoad::firstScan()
         }
         QVERIFY(other.insertFiles(entries));
     }
-    const qint64 indexed = droppable(other);
+    const qint64 indexed = bulkLoadDroppable(other);
     // A file of the first batch, written before the bulk load began.
     QString early;
     for (const QString &path : fx.walkOrder()) {
@@ -106,7 +82,7 @@ void TestScanBulkLoad::firstScan()
         const QDeadlineTimer deadline(10000);
         while (other.queryInt64(written) < 2000 && !deadline.hasExpired())
             QThread::msleep(5);
-        sawBulk = droppable(other) == 0 && other.metaValue(QStringLiteral("bulk_load")) == QLatin1String("1");
+        sawBulk = bulkLoadDroppable(other) == 0 && other.metaValue(QStringLiteral("bulk_load")) == QLatin1String("1");
         // The live monitor keeps writing meanwhile.
         FileEntry added;
         added.locationId = fx.locationId();
@@ -128,12 +104,10 @@ void TestScanBulkLoad::firstScan()
     else
         QCOMPARE(out.files, kFiles);
 
-    QCOMPARE(droppable(other), indexed);
+    QCOMPARE(bulkLoadDroppable(other), indexed);
     QCOMPARE(other.metaValue(QStringLiteral("bulk_load")), QString());
     QCOMPARE(schemaDifference(other, fx.dbPath() + QStringLiteral(".fresh")), 0);
-    QCOMPARE(other.queryInt64(QStringLiteral("SELECT integrity_check = 'ok' FROM pragma_integrity_check")), 1);
-    QVERIFY2(other.exec(QStringLiteral("INSERT INTO file_fts(file_fts, rank) VALUES('integrity-check', 1)")),
-             qPrintable(other.lastError()));
+    QVERIFY2(catalogueIntact(other), qPrintable(other.lastError()));
 
     // Every scanned file but the deleted one, found through the full-text index.
     QCOMPARE(other.queryFileCount(QStringLiteral("photo")), out.files - 1);
@@ -186,7 +160,7 @@ void TestScanBulkLoad::scanBesideAnotherBulkLoad()
     QCOMPARE(out.files, kFiles);
     Database &other = fx.db();
     if (!endDuringScan) {
-        QCOMPARE(droppable(other), 0);
+        QCOMPARE(bulkLoadDroppable(other), 0);
         QCOMPARE(other.metaValue(QStringLiteral("bulk_load")), QStringLiteral("1"));
         QVERIFY2(loader.endBulkLoad(), qPrintable(loader.lastError()));
     }
@@ -209,7 +183,7 @@ void TestScanBulkLoad::failedRebuildIsAnError()
     for (int i = 0; i < kFiles; ++i)
         fx.writeFile(QStringLiteral("d%1/photo_%2.txt").arg(i % 3).arg(i), QByteArray::number(i));
     Database &other = fx.db();
-    const qint64 indexed = droppable(other);
+    const qint64 indexed = bulkLoadDroppable(other);
 
     Scanner scanner;
     scanner.setBulkLoadFloor(1000);
@@ -233,7 +207,7 @@ void TestScanBulkLoad::failedRebuildIsAnError()
     QVERIFY(other.exec(QStringLiteral("DROP TABLE idx_files_dir_ext")));
     Database reopened;
     QVERIFY(reopened.open(fx.dbPath()));
-    QCOMPARE(droppable(other), indexed);
+    QCOMPARE(bulkLoadDroppable(other), indexed);
     QCOMPARE(other.metaValue(QStringLiteral("bulk_load")), QString());
     QCOMPARE(other.queryFileCount(QStringLiteral("photo")), kFiles);
 }

@@ -1,3 +1,4 @@
+#include "catalogueschema.h"
 #include "testcatalogue.h"
 
 #include <QFile>
@@ -19,39 +20,6 @@ private slots:
 };
 
 namespace {
-
-// Indexes and triggers that `db` and a fresh catalogue do not have in common
-// (the same statement text included); 0 when they match.
-qint64 schemaDifference(Database &db, const QString &folder)
-{
-    const QString freshPath = folder + QStringLiteral("/fresh.db");
-    {
-        Database fresh;
-        if (!fresh.open(freshPath))
-            return -1;
-    }
-    if (!db.exec(QStringLiteral("ATTACH '%1' AS fresh").arg(freshPath)))
-        return -1;
-    const QString objects = QStringLiteral("SELECT type, name, sql FROM %1.sqlite_master WHERE type IN ('index', 'trigger')");
-    const qint64 difference = db.queryInt64(
-        QStringLiteral("SELECT (SELECT COUNT(*) FROM (%1 EXCEPT %2)) + (SELECT COUNT(*) FROM (%2 EXCEPT %1))")
-            .arg(objects.arg(QStringLiteral("main")), objects.arg(QStringLiteral("fresh"))));
-    db.exec(QStringLiteral("DETACH fresh"));
-    return difference;
-}
-
-// True when both the table and the full-text index match their content.
-bool intact(Database &db)
-{
-    return db.queryInt64(QStringLiteral("SELECT integrity_check = 'ok' FROM pragma_integrity_check")) == 1
-        && db.exec(QStringLiteral("INSERT INTO file_fts(file_fts, rank) VALUES('integrity-check', 1)"));
-}
-
-qint64 droppable(Database &db)
-{
-    return db.queryInt64(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name LIKE 'idx_files_%' "
-                                        "OR name IN ('files_ai', 'files_ad', 'files_au')"));
-}
 
 // Leaves at `path` the lock file of a process that has ended: our own lock's
 // content with the pid of a finished child.
@@ -113,8 +81,8 @@ void TestBulkLoad::openRepairsAbandonedBulkLoad()
     QVERIFY(c.db.open(c.folder() + QStringLiteral("/norvale.db")));
     QVERIFY(!QFile::exists(lockPath));
     QCOMPARE(c.db.metaValue(QStringLiteral("bulk_load")), QString());
-    QCOMPARE(schemaDifference(c.db, c.folder()), 0);
-    QVERIFY(intact(c.db));
+    QCOMPARE(schemaDifference(c.db, c.folder() + QStringLiteral("/fresh.db")), 0);
+    QVERIFY(catalogueIntact(c.db));
     QCOMPARE(rowNames(c.db.queryFiles(QStringLiteral("fresh"), 10, 0)), QStringList{"fresh_note.txt"});
     QCOMPARE(rowNames(c.db.queryFiles(QStringLiteral("renamed"), 10, 0)), QStringList{"renamed.txt"});
     QCOMPARE(c.db.queryFileCount(QStringLiteral("old")), 0);
@@ -138,7 +106,7 @@ void TestBulkLoad::otherConnectionsLeaveLiveBulkLoadAlone()
     QVERIFY(other.bulkLoadByOther());
     QVERIFY(!other.beginBulkLoad());
     QVERIFY(!other.endBulkLoad());
-    QCOMPARE(droppable(other), 0);
+    QCOMPARE(bulkLoadDroppable(other), 0);
     QCOMPARE(other.metaValue(QStringLiteral("bulk_load")), QStringLiteral("1"));
     FileEntry entry;
     entry.locationId = c.locationId;
@@ -165,8 +133,8 @@ void TestBulkLoad::otherConnectionsLeaveLiveBulkLoadAlone()
     QVERIFY2(c.db.endBulkLoad(), qPrintable(c.db.lastError()));
     QVERIFY(!other.bulkLoadByOther());
     QCOMPARE(other.metaValue(QStringLiteral("bulk_load")), QString());
-    QCOMPARE(schemaDifference(other, c.folder()), 0);
-    QVERIFY(intact(other));
+    QCOMPARE(schemaDifference(other, c.folder() + QStringLiteral("/fresh.db")), 0);
+    QVERIFY(catalogueIntact(other));
     for (const QString &name : {QStringLiteral("before_load"), QStringLiteral("during_load"), QStringLiteral("by_other")})
         QCOMPARE(other.queryFileCount(name), 1);
     QCOMPARE(other.duplicateGroupCount(), 1);
