@@ -224,4 +224,108 @@ Continue?</translation>
 Continue?</translation>
     </message>
 </context>
+<context>
+    <name>TagSelectDialog</name>
+    <message>
+        <source>设置标签</source>
+        <translation>Set Tags</translation>
+    </message>
+    <message>
+        <source>为选中的 %1 个文件设置标签（勾选添加，取消移除）。
+规则自动打的标签被移除后，会在下次应用规则时恢复。</source>
+        <translation>Set tags for the selected %1 files (check to add, uncheck to remove).
+Tags added by rules will be restored the next time rules are applied.</translation>
+    </message>
+    <message>
+        <source>新建标签…</source>
+        <translation>New Tag…</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>新建标签</source>
+        <translation>New Tag</translation>
+    </message>
+    <message>
+        <source>标签已存在或创建失败。</source>
+        <translation>The tag already exists or creation failed.</translation>
+    </message>
+</context>
+<context>
+    <name>FilePropertiesDialog</name>
+    <message>
+        <source>文件属性</source>
+        <translation>File Properties</translation>
+    </message>
+    <message>
+        <source>路径</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>修改时间</source>
+        <translation>Modified</translation>
+    </message>
+    <message>
+        <source>尚未进行内容分析（工具栏 → 内容分析）。</source>
+        <translation>Content analysis has not run yet (toolbar → Content Analysis).</translation>
+    </message>
+    <message>
+        <source>无 EXIF 数据</source>
+        <translation>No EXIF data</translation>
+    </message>
+    <message>
+        <source>设备</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>拍摄时间</source>
+        <translation>Date Taken</translation>
+    </message>
+    <message>
+        <source>尺寸</source>
+        <translation>Dimensions</translation>
+    </message>
+    <message>
+        <source>方向</source>
+        <translation>Orientation</translation>
+    </message>
+    <message>
+        <source>AI 分类</source>
+        <translation>AI Classification</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>OCR 文本</source>
+        <translation>OCR Text</translation>
+    </message>
+    <message>
+        <source>尚未分析</source>
+        <translation>Not analyzed yet</translation>
+    </message>
+    <message>
+        <source>（无识别文本）</source>
+        <translation>(no recognized text)</translation>
+    </message>
+</context>
 </TS>
