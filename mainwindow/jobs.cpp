@@ -448,6 +448,18 @@ void Norvale::applyRulesInBackground()
     rulesWatcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), runRules, dbPath));
 }
 
+QFuture<RuleStats> Norvale::startRuleRun()
+{
+    // One run writes at a time. A run under way may have read the rules
+    // before the user's latest edit, so the asked-for run follows it.
+    if (rulesRunning) {
+        return rulesWatcher.future().then(QThreadPool::globalInstance(),
+                                          [path = dbPath](RuleStats) { return runRules(path); });
+    }
+    applyRulesInBackground();
+    return rulesWatcher.future();
+}
+
 void Norvale::onRulesFinished()
 {
     rulesRunning = false;

@@ -202,6 +202,7 @@ void Norvale::buildToolBar()
     // The six actions reach their handlers (locations and scans, rules,
     // content analysis, the live monitor) through the job orchestration and
     // the organisation dialogs, connected here when those exist.
+    connect(manageRulesAction, &QAction::triggered, this, &Norvale::onManageRules);
     reloadToolBarIcons();
 
     auto *spacer = new QWidget(toolBar);
@@ -301,8 +302,8 @@ void Norvale::buildMenus()
     QMenu *toolsMenu = menuBar()->addMenu(tr("工具(&T)"));
     toolsMenu->addAction(manageRulesAction);
     toolsMenu->addAction(analyzeAction);
-    // Opens the file type dialog once it exists.
-    toolsMenu->addAction(tr("文件类型配置…"));
+    connect(toolsMenu->addAction(tr("文件类型配置…")), &QAction::triggered, this,
+            &Norvale::onConfigureFileTypes);
     toolsMenu->addSeparator();
     toolsMenu->addAction(monitorAction);
 

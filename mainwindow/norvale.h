@@ -109,7 +109,16 @@ public slots:
     void onMonitorFailed(const QString &message);
     void applyRulesInBackground();
     void onRulesFinished();
+    // A rule run asked for by the user: the future of a background run whose
+    // result the asker shows (the window refreshes as after any run).
+    QFuture<RuleStats> startRuleRun();
     void updateDetailPane();
+
+    // Rule and file type dialogs (organisationdialogs.cpp).
+    void onManageRules();
+    void onConfigureFileTypes();
+    // The file types changed: their navigation entries and counts follow.
+    void onFileTypesChanged();
 
 private:
     friend class NorvaleTestAccess;

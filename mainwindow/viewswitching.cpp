@@ -78,9 +78,12 @@ void Norvale::runNavAction(int action)
     case NavAddLocation:
         onAddLocation();
         return;
+    case NavConfigureFileTypes:
+        onConfigureFileTypes();
+        return;
     default:
-        // The file type dialog and the new-folder, new-collection and new-tag
-        // dialogs start here once they exist.
+        // The new-folder, new-collection and new-tag dialogs start here once
+        // they exist.
         return;
     }
 }

@@ -445,6 +445,11 @@ QString Database::dataDir() const
     return m_dataDir;
 }
 
+QString Database::filePath() const
+{
+    return m_db ? QString::fromUtf8(sqlite3_db_filename(m_db, "main")) : QString();
+}
+
 void Database::recordError()
 {
     if (m_db)

@@ -96,6 +96,31 @@ struct RuleStats {
     int tagsAssigned = 0;
 };
 
+// Why a rule's pattern matches no file at all: rule application passes such a
+// rule over.
+enum class RulePatternProblem {
+    None,
+    Empty,        // nothing but blanks
+    NoExtension,  // an extension list of separators only
+    SizeNotRange, // a size pattern without exactly one ":"
+    SizeNoBound,  // neither side of the size range is a size
+    BadDays,      // not a whole number of days of 1 or more
+    UnknownType,  // not one of the five match types
+};
+
+// What a rule would tag if rules were applied now.
+struct RuleMatchPreview {
+    RulePatternProblem problem = RulePatternProblem::None;
+    // The statement failed (lastError() says why); count and files are empty.
+    bool failed = false;
+    // Non-directory files the pattern matches, and the first of them by name.
+    qint64 count = 0;
+    QList<FileRow> files;
+    // Parts of a usable pattern that take no effect: a size bound that is no
+    // size (that side stays open), an extension written with a dot.
+    QStringList idleParts;
+};
+
 struct VirtualFolderInfo {
     qint64 id = 0;
     qint64 parentId = 0;
@@ -213,6 +238,9 @@ public:
     bool isOpen() const;
     QString lastError() const;
     QString dataDir() const;
+    // The catalogue file this connection opened; empty without a connection
+    // and for an in-memory catalogue, which no other connection can open.
+    QString filePath() const;
     bool exec(const QString &sql);
     qint64 queryInt64(const QString &sql);
     QString metaValue(const QString &key, const QString &defaultValue = QString());
@@ -290,6 +318,10 @@ public:
 
     // Rule application (rules.cpp).
     RuleStats applyRules();
+    // Read only, with the same matching as applyRules (rulematch.cpp): the
+    // files a rule of that type and pattern tags now, whatever its target
+    // tag, and the first `limit` of them.
+    RuleMatchPreview previewRule(const QString &matchType, const QString &pattern, int limit);
 
     // Virtual folders (virtualfolders.cpp).
     QList<VirtualFolderInfo> listVirtualFolders();

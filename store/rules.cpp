@@ -1,5 +1,6 @@
 #include "store/database.h"
 #include "store/querysupport.h"
+#include "store/rulematch.h"
 #include "store/statement.h"
 
 #include <QDateTime>
@@ -8,88 +9,6 @@
 #include <sqlite3.h>
 
 namespace {
-
-// One rule turned into a WHERE condition over `files f`, its values numbered
-// from a given parameter on (?2 in a rule's own statement, where ?1 is the
-// target tag).
-struct RuleCondition {
-    QString sql;
-    QList<QueryBinding> bindings;
-    bool usable() const { return !sql.isEmpty(); }
-};
-
-QueryBinding textBinding(int index, const QString &text)
-{
-    QueryBinding b;
-    b.index = index;
-    b.text = text;
-    return b;
-}
-
-QueryBinding intBinding(int index, qint64 value)
-{
-    QueryBinding b;
-    b.index = index;
-    b.intValue = value;
-    b.isInt = true;
-    return b;
-}
-
-// An empty condition means the rule is skipped. Match types compare exactly:
-// "Extension" is not "extension".
-RuleCondition ruleCondition(const RuleInfo &rule, qint64 now, int first = 2)
-{
-    RuleCondition c;
-    const QString &type = rule.matchType;
-    if (type == QLatin1String("extension")) {
-        QStringList placeholders;
-        const QStringList parts = rule.pattern.split(QLatin1Char(','), Qt::SkipEmptyParts);
-        for (const QString &part : parts) {
-            const QString ext = part.trimmed().toLower();
-            if (ext.isEmpty())
-                continue;
-            const int index = int(c.bindings.size()) + first;
-            placeholders.append(QStringLiteral("?%1").arg(index));
-            c.bindings.append(textBinding(index, ext));
-        }
-        if (!placeholders.isEmpty())
-            c.sql = QStringLiteral("f.extension IN (%1)").arg(placeholders.join(QLatin1String(", ")));
-    } else if (type == QLatin1String("name")) {
-        if (rule.pattern.trimmed().isEmpty())
-            return c;
-        c.sql = QStringLiteral("lower(f.name) LIKE ?%1").arg(first);
-        c.bindings.append(textBinding(first, Database::likePattern(rule.pattern).toLower()));
-    } else if (type == QLatin1String("size")) {
-        const QStringList parts = rule.pattern.split(QLatin1Char(':'));
-        if (parts.size() != 2)
-            return c;
-        QStringList conditions;
-        const char *const tests[] = {"f.size >= ?%1", "f.size <= ?%1"};
-        for (int i = 0; i < 2; ++i) {
-            qint64 bytes = 0;
-            const QString part = parts.at(i).trimmed();
-            if (part.isEmpty() || !Database::parseSize(part, bytes))
-                continue;
-            const int index = int(c.bindings.size()) + first;
-            conditions.append(QString::fromLatin1(tests[i]).arg(index));
-            c.bindings.append(intBinding(index, bytes));
-        }
-        c.sql = conditions.join(QLatin1String(" AND "));
-    } else if (type == QLatin1String("mtime")) {
-        const qint64 n = dayCount(rule.pattern);
-        if (n < 1)
-            return c;
-        c.sql = QStringLiteral("f.mtime >= ?%1").arg(first);
-        c.bindings.append(intBinding(first, now - n * 86400));
-    } else if (type == QLatin1String("path")) {
-        const QString text = rule.pattern.trimmed().toLower();
-        if (text.isEmpty())
-            return c;
-        c.sql = QStringLiteral("lower(f.path) LIKE ?%1").arg(first);
-        c.bindings.append(textBinding(first, QStringLiteral("%%%1%").arg(text)));
-    }
-    return c;
-}
 
 bool run(sqlite3 *db, const QString &sql)
 {
