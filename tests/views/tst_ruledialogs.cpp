@@ -5,6 +5,7 @@
 #include "catalogue.h"
 #include "inputanswerer.h"
 #include "messageboxes.h"
+#include "modaldialog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -53,21 +54,6 @@ qint64 addTags(Database &db, int count)
     for (int i = 0; i < count; ++i)
         last = db.createTag(QStringLiteral("tag %1").arg(i), QStringLiteral("#111111"));
     return last;
-}
-
-// Runs `act` on the first visible modal dialog of type T, once.
-template<typename T, typename Act>
-void whenModal(Act act)
-{
-    auto *timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
-        if (auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget()); dialog && dialog->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            act(dialog);
-        }
-    });
-    timer->start(10);
 }
 
 QList<FileEntry> numberedFiles(CatalogueFixture &cat, int count, const QString &extension)
@@ -317,7 +303,8 @@ void TestRuleDialogs::doubleClickEditsTheRule()
 
     QString seenTitle;
     const QRect row = list->visualItemRect(list->topLevelItem(0));
-    whenModal<RuleEditDialog>([&seenTitle](RuleEditDialog *editor) {
+    whenModal("RuleEditDialog", [&seenTitle](QWidget *widget) {
+        auto *editor = qobject_cast<RuleEditDialog *>(widget);
         seenTitle = editor->windowTitle();
         editor->findChild<QLineEdit *>(QStringLiteral("ruleNameEdit"))->setText(QStringLiteral("renamed"));
         editor->findChild<QComboBox *>(QStringLiteral("ruleTypeCombo"))->setCurrentIndex(4);
