@@ -1,4 +1,5 @@
 #include "windowfixture.h"
+#include "modaldialog.h"
 
 #include "views/filetypedialog.h"
 #include "views/rulesdialog.h"
@@ -25,21 +26,6 @@ private slots:
 };
 
 namespace {
-
-// Runs `act` on the first visible modal dialog of type T, once.
-template<typename T, typename Act>
-void whenModal(Act act)
-{
-    auto *timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
-        if (auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget()); dialog && dialog->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            act(dialog);
-        }
-    });
-    timer->start(10);
-}
 
 QAction *actionIn(const QList<QAction *> &actions, const QString &text)
 {
@@ -83,14 +69,10 @@ void TestOrganisationDialogs::entriesOpenTheirDialogs()
     const int viewBefore = w.curView();
 
     QString opened;
-    auto record = [&opened](QDialog *dialog) {
+    whenModal(rules ? "RulesDialog" : "FileTypeDialog", [&opened](QWidget *dialog) {
         opened = dialog->windowTitle();
-        dialog->reject();
-    };
-    if (rules)
-        whenModal<RulesDialog>(record);
-    else
-        whenModal<FileTypeDialog>(record);
+        dialog->close();
+    });
 
     if (entry == Navigation) {
         QTreeWidgetItem *item = findNavEntry(w.navTree(), NavConfigureFileTypes);
@@ -124,7 +106,8 @@ void TestOrganisationDialogs::fileTypeChangeUpdatesCountsWhileOpen()
 
     qint64 imagesWhileOpen = -1;
     qint64 othersWhileOpen = -1;
-    whenModal<FileTypeDialog>([&](FileTypeDialog *dialog) {
+    whenModal("FileTypeDialog", [&](QWidget *widget) {
+        auto *dialog = qobject_cast<FileTypeDialog *>(widget);
         auto *tree = dialog->findChild<QTreeWidget *>(QStringLiteral("fileTypeTree"));
         for (QTreeWidgetItemIterator it(tree); *it; ++it) {
             if ((*it)->data(0, Qt::UserRole).toLongLong() == ids.images)
