@@ -14,9 +14,6 @@ class NewTagPrompt final
     Q_DECLARE_TR_FUNCTIONS(NewTagPrompt)
 
 public:
-    // Colour of a new tag: the palette entry (existing tags) mod 8.
-    static QString paletteColor(qsizetype existingTags);
-
     // Asks for a name ("新建标签") and creates the tag in the palette colour.
     // Returns its id; 0 when the question was cancelled or left blank; -1
     // after warning that the tag exists or could not be created.

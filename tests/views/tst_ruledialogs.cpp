@@ -1,4 +1,3 @@
-#include "views/newtagprompt.h"
 #include "views/ruleeditdialog.h"
 #include "views/rulesdialog.h"
 
@@ -198,7 +197,6 @@ void TestRuleDialogs::newTagColour()
         if (tag.name == name)
             QCOMPARE(tag.color, colour);
     }
-    QCOMPARE(NewTagPrompt::paletteColor(existing), colour);
 }
 
 void TestRuleDialogs::storedRuleOpens_data()
