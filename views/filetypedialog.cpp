@@ -82,6 +82,8 @@ FileTypeDialog::FileTypeDialog(Database *db, QWidget *parent)
     m_extEdit = new QLineEdit(this);
     m_extEdit->setObjectName(QStringLiteral("extEdit"));
     m_extEdit->setPlaceholderText(tr("输入扩展名（如 jpg）后回车"));
+    // Wide enough for its hint, which says what the box is for.
+    m_extEdit->setMinimumWidth(m_extEdit->fontMetrics().horizontalAdvance(m_extEdit->placeholderText()) + 16);
     m_addExtButton = new QPushButton(tr("添加"), this);
     m_removeExtsButton = new QPushButton(tr("删除所选"), this);
     m_addExtButton->setAutoDefault(false);
