@@ -9,6 +9,7 @@
 #include "store/database.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QList>
 #include <QStringList>
 
@@ -383,6 +384,40 @@ int main(int argc, char **argv)
         db.listLocations();
         db.listVirtualFolders();
     });
+
+    // The rule editor's preview of one rule of each match type: the count and
+    // the first 20 by name; raw, the same count and page written out by hand.
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    struct Preview {
+        QString type;
+        QString pattern;
+        QString where;
+        QList<Param> params;
+    };
+    const QList<Preview> previews = {
+        {QStringLiteral("extension"), QStringLiteral("jpg,png"), QStringLiteral("f.extension IN (?1, ?2)"),
+         {txt(QStringLiteral("jpg")), txt(QStringLiteral("png"))}},
+        {QStringLiteral("name"), QStringLiteral("*report*"), QStringLiteral("lower(f.name) LIKE ?1"),
+         {txt(QStringLiteral("%report%"))}},
+        {QStringLiteral("size"), QStringLiteral("10MB:"), QStringLiteral("f.size >= ?1"), {num(10485760)}},
+        {QStringLiteral("mtime"), QStringLiteral("400"), QStringLiteral("f.mtime >= ?1"), {num(now - 400 * 86400)}},
+        {QStringLiteral("path"), QStringLiteral("Documents"), QStringLiteral("lower(f.path) LIKE ?1"),
+         {txt(QStringLiteral("%documents%"))}},
+    };
+    for (const Preview &p : previews) {
+        benchSay(QStringLiteral("rule_preview.%1 \"%2\": %3 files")
+                     .arg(p.type, p.pattern)
+                     .arg(db.previewRule(p.type, p.pattern, 20).count));
+        // The page's limit follows the pattern's own parameters; the count
+        // leaves it unbound.
+        const QString page = kColumns
+            + QStringLiteral("FROM files f WHERE f.is_dir = 0 AND (%1) ORDER BY f.name COLLATE NOCASE, f.id LIMIT ?%2")
+                  .arg(p.where)
+                  .arg(p.params.size() + 1);
+        b.pair(QStringLiteral("rule_preview.%1").arg(p.type), [&] { db.previewRule(p.type, p.pattern, 20); },
+               QStringList{QStringLiteral("SELECT COUNT(*) FROM files f WHERE f.is_dir = 0 AND (%1)").arg(p.where), page},
+               p.params + QList<Param>{num(20)});
+    }
 
     // Rules with the default rule set: once, as after a scan.
     const double t0 = nowMs();
