@@ -1,5 +1,6 @@
 #include "app/language.h"
 
+#include <QFile>
 #include <QLocale>
 #include <QStringList>
 #include <QTranslator>
@@ -13,14 +14,31 @@ QString languageCodeForLocale(const QString &localeName)
     return known.contains(code) ? code : QStringLiteral("en");
 }
 
+namespace {
+
+QString cataloguePath(const QString &code)
+{
+    return QStringLiteral(":/i18n/norvale_%1.qm").arg(code);
+}
+
+} // namespace
+
 QString systemLanguageCode()
 {
-    return languageCodeForLocale(QLocale::system().name());
+    const QString code = languageCodeForLocale(QLocale::system().name());
+    return languageAvailable(code) ? code : QStringLiteral("en");
+}
+
+bool languageAvailable(const QString &code)
+{
+    if (code == QLatin1String("zh"))
+        return true;
+    return !code.isEmpty() && QFile::exists(cataloguePath(code));
 }
 
 bool loadTranslation(QTranslator &translator, const QString &code)
 {
     if (code.isEmpty())
         return false;
-    return translator.load(QStringLiteral(":/i18n/norvale_%1.qm").arg(code));
+    return translator.load(cataloguePath(code));
 }

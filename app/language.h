@@ -9,8 +9,14 @@ class QTranslator;
 // "es", "ko"; "en" otherwise.
 QString languageCodeForLocale(const QString &localeName);
 
-// languageCodeForLocale of the system locale.
+// languageCodeForLocale of the system locale, or "en" when that language has
+// no catalogue compiled in (a German system would otherwise start in Chinese).
 QString systemLanguageCode();
+
+// Whether the interface can be shown in the language: Chinese (the source
+// language) always; any other only when its catalogue ":/i18n/norvale_<code>.qm"
+// is compiled in, which the build does only for complete catalogues.
+bool languageAvailable(const QString &code);
 
 // Loads ":/i18n/norvale_<code>.qm" into translator; false when there is no
 // such catalogue (Chinese, the source language, has none).

@@ -3,6 +3,7 @@
 #include "mainwindow/navcountdelegate.h"
 #include "mainwindow/norvale.h"
 
+#include "app/language.h"
 #include "app/settings.h"
 #include "views/dashboardview.h"
 #include "views/detailpane.h"
@@ -326,13 +327,16 @@ void Norvale::buildMenus()
     QMenu *languageMenu = settingsMenu->addMenu(tr("语言(&L)"));
     auto *languageGroup = new QActionGroup(languageMenu);
     const QString storedLanguage = db.metaValue(QLatin1String(settings::kLanguage), QString());
-    // Each language under its own name, the same in every interface language.
+    // Each language under its own name, the same in every interface language;
+    // only languages with a complete catalogue are offered.
     const std::pair<const char *, const char *> languages[] = {
         {"中文", "zh"}, {"English", "en"},  {"日本語", "ja"}, {"Deutsch", "de"},
         {"Français", "fr"}, {"Español", "es"}, {"한국어", "ko"}};
     for (const auto &[name, code] : languages) {
         const QString displayName = QString::fromUtf8(name);
         const QString languageCode = QString::fromLatin1(code);
+        if (!languageAvailable(languageCode))
+            continue;
         QAction *a = languageMenu->addAction(displayName);
         a->setCheckable(true);
         a->setChecked(languageCode == storedLanguage);

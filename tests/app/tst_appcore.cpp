@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTranslator>
 
 namespace {
 
@@ -45,6 +46,7 @@ private slots:
 
     void languageCode_data();
     void languageCode();
+    void languagesOfferedAreTheCompiledCatalogues();
     void themeSetting_data();
     void themeSetting();
     void viewMode_data();
@@ -148,6 +150,19 @@ void TestAppCore::languageCode()
     QFETCH(QString, locale);
     QFETCH(QString, code);
     QCOMPARE(languageCodeForLocale(locale), code);
+}
+
+void TestAppCore::languagesOfferedAreTheCompiledCatalogues()
+{
+    // Chinese is the source language; English is the one complete catalogue.
+    QVERIFY(languageAvailable(QStringLiteral("zh")));
+    QVERIFY(languageAvailable(QStringLiteral("en")));
+    QVERIFY(!languageAvailable(QStringLiteral("de")));
+    QVERIFY(!languageAvailable(QString()));
+    QTranslator translator;
+    QVERIFY(loadTranslation(translator, QStringLiteral("en")));
+    QCOMPARE(translator.translate("Norvale", "停止"), QStringLiteral("Stop"));
+    QVERIFY(!loadTranslation(translator, QStringLiteral("ja")));
 }
 
 void TestAppCore::themeSetting_data()

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -154,6 +156,15 @@ void TestStartup::themeAndAnalysisSwitchesAreStored()
     QCOMPARE(stored("auto_analyze"), QStringLiteral("0"));
     QVERIFY(!window.autoAnalysisEnabled());
     QCOMPARE(message(), QCoreApplication::translate("Norvale", "已关闭自动内容分析"));
+
+    // The language menu offers the source language and the complete catalogues.
+    QStringList offered;
+    for (QAction *menu : window.menuBar()->actions())
+        for (QAction *entry : menu->menu() ? menu->menu()->actions() : QList<QAction *>())
+            if (entry->menu() && entry->text() == QCoreApplication::translate("Norvale", "语言(&L)"))
+                for (QAction *language : entry->menu()->actions())
+                    offered << language->text();
+    QCOMPARE(offered, (QStringList{QStringLiteral("中文"), QStringLiteral("English")}));
 
     // The language already stored shows no box (a box would block here).
     window.onSwitchLanguageCode(QStringLiteral("en"), QStringLiteral("English"));
