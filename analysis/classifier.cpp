@@ -44,7 +44,7 @@ void Classifier::release()
     m_runtime.reset();
 }
 
-bool Classifier::load(const QString &modelsDir, QString *errorText)
+bool Classifier::load(const QString &modelsDir, QString *errorText, int threads)
 {
     release();
     QFile modelFile(modelsDir + QStringLiteral("/imagenet_cls.onnx"));
@@ -70,7 +70,7 @@ bool Classifier::load(const QString &modelsDir, QString *errorText)
     const QByteArray bytes = modelFile.readAll();
     try {
         auto runtime = std::make_unique<Runtime>();
-        runtime->model.emplace(runtime->env, analysisSessionOptions(), bytes);
+        runtime->model.emplace(runtime->env, analysisSessionOptions(threads), bytes);
         m_runtime = std::move(runtime);
         m_labels = std::move(labels);
         m_ready = true;

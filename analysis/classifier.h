@@ -1,5 +1,7 @@
 #pragma once
 
+#include "analysis/analysisthreads.h"
+
 #include <QCoreApplication>
 #include <QImage>
 #include <QString>
@@ -23,7 +25,8 @@ public:
 
     // Loads "imagenet_cls.onnx" and the exactly 1,000 labels of
     // "imagenet_labels.txt" from modelsDir. Earlier state is released first.
-    bool load(const QString &modelsDir, QString *errorText = nullptr);
+    // The session runs on `threads` intra-op threads.
+    bool load(const QString &modelsDir, QString *errorText = nullptr, int threads = defaultAnalysisThreads());
     bool isReady() const;
 
     // Labels in order of decreasing probability; empty when not ready or the

@@ -56,10 +56,11 @@ void MetadataWorker::run(const QString &dbPath, const QString &modelsDir)
         return;
     }
 
+    const int threads = analysisThreadsFromSetting(db.metaValue(QString::fromLatin1(kAnalysisThreadsKey)));
     OcrEngine ocr;
     Classifier classifier;
-    const bool ocrReady = ocr.load(modelsDir);
-    const bool classifierReady = classifier.load(modelsDir);
+    const bool ocrReady = ocr.load(modelsDir, nullptr, threads);
+    const bool classifierReady = classifier.load(modelsDir, nullptr, threads);
     const QList<FileRef> pending = db.pendingAnalysisFiles(ocrReady, classifierReady);
     const int maxSide = ocrReady ? kMaxSideWithOcr : kMaxSideWithoutOcr;
     const qlonglong total = pending.size();

@@ -46,7 +46,7 @@ void OcrEngine::release()
     m_runtime.reset();
 }
 
-bool OcrEngine::load(const QString &modelsDir, QString *errorText)
+bool OcrEngine::load(const QString &modelsDir, QString *errorText, int threads)
 {
     release();
     const QByteArray detection = readWholeFile(modelsDir + QStringLiteral("/PP-OCRv4_det.onnx"));
@@ -58,7 +58,7 @@ bool OcrEngine::load(const QString &modelsDir, QString *errorText)
     try {
         auto runtime = std::make_unique<Runtime>();
         {
-            const Ort::SessionOptions options = analysisSessionOptions();
+            const Ort::SessionOptions options = analysisSessionOptions(threads);
             runtime->detection.emplace(runtime->env, options, detection);
             runtime->recognition.emplace(runtime->env, options, recognition);
         }

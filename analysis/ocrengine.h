@@ -1,5 +1,7 @@
 #pragma once
 
+#include "analysis/analysisthreads.h"
+
 #include <QCoreApplication>
 #include <QImage>
 #include <QString>
@@ -23,7 +25,8 @@ public:
     // Loads "PP-OCRv4_det.onnx", "PP-OCRv4_rec.onnx" and the dictionary
     // (the recognition model's "character" metadata, else
     // "ppocr_keys_v1.txt") from modelsDir. Earlier state is released first.
-    bool load(const QString &modelsDir, QString *errorText = nullptr);
+    // Each session runs on `threads` intra-op threads.
+    bool load(const QString &modelsDir, QString *errorText = nullptr, int threads = defaultAnalysisThreads());
     bool isReady() const;
 
     // The ocr_text of an image: its accepted lines in reading order joined

@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include <thread>
+#include <algorithm>
 
 QByteArray readWholeFile(const QString &path)
 {
@@ -18,16 +18,10 @@ void setErrorText(QString *errorText, const QString &message)
         *errorText = message;
 }
 
-int analysisThreadCount()
-{
-    const unsigned hardware = std::thread::hardware_concurrency();
-    return hardware > 3 ? int(hardware / 2) : 1;
-}
-
-Ort::SessionOptions analysisSessionOptions()
+Ort::SessionOptions analysisSessionOptions(int threads)
 {
     Ort::SessionOptions options;
-    options.SetIntraOpNumThreads(analysisThreadCount());
+    options.SetIntraOpNumThreads(std::max(1, threads));
     options.SetGraphOptimizationLevel(GraphOptimizationLevel::ORT_ENABLE_ALL);
     return options;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "analysis/analysisthreads.h"
+
 #include <onnxruntime_cxx_api.h>
 
 #include <QByteArray>
@@ -19,12 +21,9 @@ QByteArray readWholeFile(const QString &path);
 // Stores message in *errorText when the caller asked for it.
 void setErrorText(QString *errorText, const QString &message);
 
-// Half the hardware threads when there are more than 3, otherwise 1.
-int analysisThreadCount();
-
-// CPU session options with the analysis thread count and every graph
+// CPU session options with `threads` intra-op threads and every graph
 // optimisation.
-Ort::SessionOptions analysisSessionOptions();
+Ort::SessionOptions analysisSessionOptions(int threads);
 
 // One network loaded from memory, with one float input and one output, each
 // at index 0.

@@ -35,6 +35,9 @@ inline constexpr char kAutoAnalyzeDefault[] = "1";
 // directory + "/models". Nothing in the program writes it.
 inline constexpr char kModelsDir[] = "models_dir";
 
+// "analysis_threads" (threads of each network session of a content
+// analysis) is read by the analysis itself: analysis/analysisthreads.h.
+
 // "1" once the one-time rule run at the first start has happened.
 inline constexpr char kHierarchyRulesApplied[] = "hierarchy_rules_applied";
 

@@ -106,7 +106,7 @@ public:
     bool load(const QString &modelsDir)
     {
         try {
-            const Ort::SessionOptions options = analysisSessionOptions();
+            const Ort::SessionOptions options = analysisSessionOptions(defaultAnalysisThreads());
             m_detection.emplace(m_env, options, readWholeFile(modelsDir + QStringLiteral("/PP-OCRv4_det.onnx")));
             m_recognition.emplace(m_env, options, readWholeFile(modelsDir + QStringLiteral("/PP-OCRv4_rec.onnx")));
             return true;

@@ -22,6 +22,8 @@ private slots:
     void dictionary_data();
     void dictionary();
     void unusableModel();
+    void threadSetting_data();
+    void threadSetting();
 };
 
 void TestOcrEngine::recognisesRenderedLinesInReadingOrder()
@@ -157,6 +159,32 @@ void TestOcrEngine::unusableModel()
     QVERIFY(!error.isEmpty());
     QVERIFY(!engine.isReady());
     QVERIFY(engine.recognise(QImage(100, 100, QImage::Format_RGB32)).isEmpty());
+}
+
+void TestOcrEngine::threadSetting_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("threads");
+
+    const int hardware = std::max(1, int(std::thread::hardware_concurrency()));
+    const int fallback = defaultAnalysisThreads();
+    QTest::newRow("missing") << QString() << fallback;
+    QTest::newRow("not a number") << QStringLiteral("four") << fallback;
+    QTest::newRow("not whole") << QStringLiteral("2.5") << fallback;
+    QTest::newRow("zero") << QStringLiteral("0") << fallback;
+    QTest::newRow("negative") << QStringLiteral("-2") << fallback;
+    QTest::newRow("one") << QStringLiteral("1") << 1;
+    QTest::newRow("blanks around") << QStringLiteral(" 1 ") << 1;
+    QTest::newRow("more than the machine has") << QStringLiteral("100000") << hardware;
+}
+
+void TestOcrEngine::threadSetting()
+{
+    QFETCH(QString, value);
+    QFETCH(int, threads);
+
+    QVERIFY(defaultAnalysisThreads() >= 1 && defaultAnalysisThreads() <= 4);
+    QCOMPARE(analysisThreadsFromSetting(value), threads);
 }
 
 QTEST_MAIN(TestOcrEngine)
