@@ -17,6 +17,13 @@ constexpr double kBoxGrowth = 1.6;
 constexpr int kMinRecognitionWidth = 16;
 constexpr int kMaxRecognitionWidth = 2400;
 constexpr double kMinLineScore = 0.5;
+// A word gap: at least two blank steps (16 pixels of the 48-pixel-high input)
+// in which the space class reaches 0.0006. Measured on 1,750 letter pairs of
+// rendered English, Chinese and mixed lines in three fonts at 14 to 28
+// pixels: in such gaps inside words the space class stayed at or below
+// 0.00048, in gaps between words it rose to 0.00079 or more.
+constexpr qint64 kMinWordGapSteps = 2;
+constexpr float kMinWordGapSpace = 0.0006f;
 
 int roundUp(int value, int step)
 {
@@ -139,10 +146,14 @@ QString decodeLine(const float *scores, qint64 steps, qint64 classes, const QStr
 {
     if (!scores || steps <= 0 || classes <= 0)
         return {};
+    // The class past the dictionary is the network's space, when it has one.
+    const qint64 spaceClass = dictionary.size() + 1 < classes ? dictionary.size() + 1 : -1;
     QString text;
     qint64 emitted = 0;
     double sum = 0;
     qint64 previous = 0;
+    qint64 gapSteps = 0;
+    float gapSpace = 0;
     for (qint64 t = 0; t < steps; ++t) {
         const float *row = scores + t * classes;
         qint64 best = 0;
@@ -153,11 +164,26 @@ QString decodeLine(const float *scores, qint64 steps, qint64 classes, const QStr
                 bestValue = row[c];
             }
         }
-        if (best != 0 && best != previous) {
-            // Classes past the dictionary stand for the space.
-            text += best <= dictionary.size() ? dictionary.at(best - 1) : QStringLiteral(" ");
-            ++emitted;
-            sum += bestValue;
+        if (best == 0) {
+            ++gapSteps;
+            if (spaceClass > 0)
+                gapSpace = std::max(gapSpace, row[spaceClass]);
+        } else {
+            if (best != previous) {
+                const bool isSpace = best > dictionary.size();
+                // The network often lets the blank win over its space between
+                // words (next to digits, punctuation and CJK above all); a gap
+                // of blanks in which the space still rises is read as one.
+                if (!isSpace && gapSteps >= kMinWordGapSteps && gapSpace >= kMinWordGapSpace
+                    && !text.isEmpty() && !text.endsWith(QLatin1Char(' ')))
+                    text += QLatin1Char(' ');
+                // Classes past the dictionary stand for the space.
+                text += isSpace ? QStringLiteral(" ") : dictionary.at(best - 1);
+                ++emitted;
+                sum += bestValue;
+            }
+            gapSteps = 0;
+            gapSpace = 0;
         }
         previous = best;
     }

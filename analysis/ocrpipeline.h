@@ -47,7 +47,9 @@ int recognitionWidth(int boxWidth, int boxHeight);
 // Fills `tensor` with the 1 x 3 x 48 x width recognition input of a crop.
 void fillRecognitionInput(const QImage &crop, int width, std::vector<float> &tensor);
 
-// Greedy CTC decoding of `steps` x `classes` scores (class 0 the blank).
+// Greedy CTC decoding of `steps` x `classes` scores (class 0 the blank, the
+// class past the dictionary the space). Words keep the space between them
+// also where the blank outscored the space class in the gap (see the .cpp).
 // Returns the trimmed line, or an empty text when nothing was read or the
 // characters' mean score is below 0.5.
 QString decodeLine(const float *scores, qint64 steps, qint64 classes, const QStringList &dictionary);

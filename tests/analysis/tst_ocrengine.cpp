@@ -4,8 +4,13 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontMetrics>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+#include <thread>
 
 #define REQUIRE_MODELS()                                                                                   \
     if (!ocrModelsInstalled())                                                                             \
@@ -17,6 +22,8 @@ class TestOcrEngine : public QObject
 
 private slots:
     void recognisesRenderedLinesInReadingOrder();
+    void keepsWordSpaces_data();
+    void keepsWordSpaces();
     void smallOrNullImagesGiveNothing();
     void missingModels();
     void dictionary_data();
@@ -25,6 +32,26 @@ private slots:
     void threadSetting_data();
     void threadSetting();
 };
+
+namespace {
+
+// One line of dark text at the given pixel size, with a margin of a line
+// height around it.
+QImage renderLine(const QString &family, int pixelSize, const QString &text)
+{
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    const int width = QFontMetrics(font).horizontalAdvance(text);
+    QImage image(width + 2 * pixelSize, 3 * pixelSize, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(qRgb(20, 20, 30));
+    painter.drawText(pixelSize, 2 * pixelSize, text);
+    return image;
+}
+
+} // namespace
 
 void TestOcrEngine::recognisesRenderedLinesInReadingOrder()
 {
@@ -58,6 +85,37 @@ void TestOcrEngine::recognisesRenderedLinesInReadingOrder()
     for (const auto &line : lines)
         expected.append(line.second);
     QCOMPARE(text, expected.join(QLatin1Char('\n')));
+}
+
+// Lines whose word gaps the network fills with blanks rather than its space
+// class (next to digits, punctuation and CJK).
+void TestOcrEngine::keepsWordSpaces_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<QString>("text");
+
+    const QString sans = QStringLiteral("DejaVu Sans");
+    const QString serif = QStringLiteral("DejaVu Serif");
+    QTest::newRow("digits, sans 20 px") << sans << 20 << QStringLiteral("Invoice 2024 total 1234 EUR");
+    QTest::newRow("punctuation, serif 20 px") << serif << 20 << QStringLiteral("Date: 2024-03-15, Ref. A-77");
+    QTest::newRow("punctuation, sans 28 px") << sans << 28 << QStringLiteral("Total amount due: 1,284.50 EUR");
+    const QString cjk = cjkFontFamily();
+    if (!cjk.isEmpty())
+        QTest::newRow("Chinese and Latin words, 20 px") << cjk << 20 << QStringLiteral(u"发票 Invoice 2024 合计 86.40 元");
+}
+
+void TestOcrEngine::keepsWordSpaces()
+{
+    QFETCH(QString, family);
+    QFETCH(int, pixelSize);
+    QFETCH(QString, text);
+    REQUIRE_MODELS();
+    static OcrEngine engine;
+    if (!engine.isReady())
+        QVERIFY(engine.load(installedModelsDir()));
+
+    QCOMPARE(engine.recognise(renderLine(family, pixelSize, text)), text);
 }
 
 void TestOcrEngine::smallOrNullImagesGiveNothing()

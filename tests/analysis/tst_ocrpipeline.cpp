@@ -24,11 +24,13 @@ struct Map {
 };
 
 // Scores for a class sequence: the given class scores `value`, every other
-// class scores `value` / 4 (or exactly `value` for a tie row).
+// class scores `value` / 4 (or exactly `value` for a tie row); `space`, when
+// set, is the score of the space class (the last one) instead.
 struct Step {
     int cls;
     float value;
     bool tie = false;
+    float space = -1;
 };
 
 std::vector<float> scoreRows(const QList<Step> &steps, int classes)
@@ -36,7 +38,9 @@ std::vector<float> scoreRows(const QList<Step> &steps, int classes)
     std::vector<float> scores;
     for (const Step &s : steps)
         for (int c = 0; c < classes; ++c)
-            scores.push_back(c == s.cls || s.tie ? s.value : s.value / 4);
+            scores.push_back(c == s.cls || s.tie                  ? s.value
+                             : c == classes - 1 && s.space >= 0 ? s.space
+                                                                : s.value / 4);
     return scores;
 }
 
@@ -245,6 +249,27 @@ void TestOcrPipeline::decode_data()
     QTest::newRow("ties go to the first class (the blank)")
         << Steps{{1, 0.9f, true}, {2, 0.9f}} << kClasses << QStringLiteral("b");
     QTest::newRow("a single class is always the blank") << Steps{{0, 0.9f}, {0, 0.9f}} << 1 << QString();
+
+    // Word gaps the blank won: two blank steps or more in which the space
+    // class still reaches 0.0006.
+    const Step gapWithSpace{0, 0.99f, false, 0.0007f};
+    const Step gapWithoutSpace{0, 0.99f, false, 0.0005f};
+    QTest::newRow("two blanks with the space rising make a word gap")
+        << Steps{{1, 0.9f}, gapWithoutSpace, gapWithSpace, {3, 0.9f}} << kClasses << QStringLiteral(u"a 文");
+    QTest::newRow("one such blank is no word gap")
+        << Steps{{1, 0.9f}, gapWithSpace, {2, 0.9f}} << kClasses << QStringLiteral("ab");
+    QTest::newRow("long gap without the space is no word gap")
+        << Steps{{1, 0.9f}, gapWithoutSpace, gapWithoutSpace, gapWithoutSpace, {2, 0.9f}} << kClasses
+        << QStringLiteral("ab");
+    QTest::newRow("a repeated character across a word gap")
+        << Steps{{1, 0.9f}, gapWithSpace, gapWithSpace, {1, 0.9f}} << kClasses << QStringLiteral("a a");
+    QTest::newRow("the network's own space is not doubled")
+        << Steps{{1, 0.9f}, gapWithSpace, {4, 0.9f}, gapWithSpace, gapWithSpace, {2, 0.9f}} << kClasses
+        << QStringLiteral("a b");
+    QTest::newRow("a gap before the first character adds nothing")
+        << Steps{gapWithSpace, gapWithSpace, {1, 0.9f}} << kClasses << QStringLiteral("a");
+    QTest::newRow("without a space class no gap is read")
+        << Steps{{1, 0.9f}, gapWithSpace, gapWithSpace, {2, 0.9f}} << 4 << QStringLiteral("ab");
 }
 
 void TestOcrPipeline::decode()
