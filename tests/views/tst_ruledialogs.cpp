@@ -33,6 +33,7 @@ private slots:
     void storedRuleOpens();
     void listShowsRulesAndEnablesEditing();
     void doubleClickEditsTheRule();
+    void newRuleIsAdded();
     void applyRunsInBackgroundAndGroupsTheCount();
     void previewCountsAndExplains_data();
     void previewCountsAndExplains();
@@ -322,6 +323,38 @@ void TestRuleDialogs::doubleClickEditsTheRule()
     QCOMPARE(rules.first().matchType, QStringLiteral("path"));
     QCOMPARE(rules.first().pattern, QStringLiteral("docs"));
     QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("renamed"));
+}
+
+void TestRuleDialogs::newRuleIsAdded()
+{
+    CatalogueFixture cat;
+    QVERIFY(emptied(cat));
+    const qint64 tag = cat.db.createTag(QStringLiteral("Big"), QString());
+    RulesDialog dialog(&cat.db, nullptr);
+    dialog.show();
+
+    QString seenTitle;
+    whenModal("RuleEditDialog", [&seenTitle](QWidget *widget) {
+        auto *editor = qobject_cast<RuleEditDialog *>(widget);
+        seenTitle = editor->windowTitle();
+        editor->findChild<QLineEdit *>(QStringLiteral("ruleNameEdit"))->setText(QStringLiteral(" big files "));
+        editor->findChild<QComboBox *>(QStringLiteral("ruleTypeCombo"))->setCurrentIndex(2);
+        editor->findChild<QLineEdit *>(QStringLiteral("rulePatternEdit"))->setText(QStringLiteral(" 1GB: "));
+        editor->onAccept();
+    });
+    dialog.onAdd();
+
+    QCOMPARE(seenTitle, QStringLiteral("新建规则"));
+    const QList<RuleInfo> rules = cat.db.listRules();
+    QCOMPARE(rules.size(), 1);
+    QCOMPARE(rules.first().name, QStringLiteral("big files"));
+    QCOMPARE(rules.first().matchType, QStringLiteral("size"));
+    QCOMPARE(rules.first().pattern, QStringLiteral("1GB:"));
+    QCOMPARE(rules.first().targetTagId, tag);
+    QVERIFY(rules.first().enabled);
+    auto *list = dialog.findChild<QTreeWidget *>(QStringLiteral("rulesList"));
+    QCOMPARE(list->topLevelItemCount(), 1);
+    QCOMPARE(list->topLevelItem(0)->text(2), QStringLiteral("大小区间"));
 }
 
 void TestRuleDialogs::applyRunsInBackgroundAndGroupsTheCount()
