@@ -306,6 +306,9 @@ public:
     bool deleteTag(qint64 tagId);
     QStringList tagNamesOfFile(qint64 fileId);
     bool setFileTag(qint64 fileId, qint64 tagId, bool on);
+    // Gives every file the tag as a manual assignment (one already there
+    // keeps its source); all or nothing, false when a file or the tag is gone.
+    bool addTagToFiles(qint64 tagId, const QList<qint64> &fileIds);
     QList<RuleInfo> listRules();
     qint64 addRule(const QString &name, bool enabled, int priority, const QString &matchType,
                    const QString &pattern, qint64 targetTagId);
@@ -332,6 +335,11 @@ public:
     bool addFilesToVirtualFolder(qint64 folderId, const QList<qint64> &fileIds);
     QList<FileRow> virtualFolderFiles(qint64 folderId, int limit, int offset,
                                       const QString &orderBy = QString());
+    // Up to `limit` members with a file id above `afterFileId`, in file-id
+    // order: a whole folder read page by page, each page continuing after the
+    // last id of the one before, sees every member exactly once even when
+    // members come and go meanwhile.
+    QList<FileRow> virtualFolderMembersAfter(qint64 folderId, qint64 afterFileId, int limit);
     qint64 virtualFolderFileCount(qint64 folderId);
     QMap<qint64, qint64> virtualFolderFileCounts();
     QMap<qint64, qint64> virtualFolderTreeCounts();

@@ -129,6 +129,33 @@ bool Database::setFileTag(qint64 fileId, qint64 tagId, bool on)
     return st.exec();
 }
 
+bool Database::addTagToFiles(qint64 tagId, const QList<qint64> &fileIds)
+{
+    if (!m_db || fileIds.isEmpty())
+        return false;
+    // One transaction: a drop of thousands of files writes once, and a stale
+    // id (refused by the foreign keys, which OR IGNORE does not cover)
+    // cancels the whole drop instead of leaving part of it tagged.
+    if (!exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return false;
+    Statement insert(m_db, QStringLiteral(
+        "INSERT OR IGNORE INTO file_tags(file_id, tag_id, source) VALUES(?1, ?2, 'manual')"));
+    bool ok = insert.isValid();
+    for (qint64 id : fileIds) {
+        if (!ok)
+            break;
+        insert.reset();
+        insert.bindInt64(1, id);
+        insert.bindInt64(2, tagId);
+        ok = insert.exec();
+    }
+    if (!ok) {
+        exec(QStringLiteral("ROLLBACK"));
+        return false;
+    }
+    return exec(QStringLiteral("COMMIT"));
+}
+
 QList<RuleInfo> Database::listRules()
 {
     QList<RuleInfo> rules;

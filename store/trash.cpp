@@ -1,4 +1,5 @@
 #include "store/database.h"
+#include "store/numberedname.h"
 #include "store/statement.h"
 
 #include <QDateTime>
@@ -34,16 +35,6 @@ bool moveItem(const QString &from, const QString &to)
     return QFile::rename(from, to);
 }
 
-// "name (v).suffix", or "name (v)" when the name has no dot.
-// One arg() pass, so that a name holding "%2" is not substituted again.
-QString numberedName(const QFileInfo &item, int v)
-{
-    const QString counter = QString::number(v);
-    if (!item.fileName().contains(QLatin1Char('.')))
-        return QStringLiteral("%1 (%2)").arg(item.fileName(), counter);
-    return QStringLiteral("%1 (%2).%3").arg(item.completeBaseName(), counter, item.suffix());
-}
-
 } // namespace
 
 qint64 Database::moveToTrash(const QString &path)
@@ -63,7 +54,7 @@ qint64 Database::moveToTrash(const QString &path)
     const QFileInfo item(origPath);
     QString candidate = item.fileName();
     for (int v = 1; QFileInfo::exists(folder + QLatin1Char('/') + candidate); ++v)
-        candidate = numberedName(item, v);
+        candidate = numberedFileName(item.fileName(), v);
     const QString target = folder + QLatin1Char('/') + candidate;
 
     if (!moveItem(path, target)) {

@@ -173,6 +173,19 @@ QList<FileRow> Database::virtualFolderFiles(qint64 folderId, int limit, int offs
     return readFileRows(st);
 }
 
+QList<FileRow> Database::virtualFolderMembersAfter(qint64 folderId, qint64 afterFileId, int limit)
+{
+    if (!m_db)
+        return {};
+    Statement st(m_db, fileRowColumns()
+        + QStringLiteral("FROM virtual_folder_files vff JOIN files f ON f.id = vff.file_id "
+                         "WHERE vff.folder_id = ?1 AND vff.file_id > ?2 ORDER BY vff.file_id LIMIT ?3"));
+    st.bindInt64(1, folderId);
+    st.bindInt64(2, afterFileId);
+    st.bindInt64(3, limit);
+    return readFileRows(st, limit);
+}
+
 qint64 Database::virtualFolderFileCount(qint64 folderId)
 {
     if (!m_db)

@@ -15,6 +15,7 @@ private slots:
     void createTagNamesAreExactAndTrimmed();
     void deleteTagDetachesChildrenAndClearsRuleTargets();
     void setFileTagKeepsRuleSource();
+    void addTagToFilesIsAllOrNothing();
     void rulesStorage();
     void collectionsStorage();
     void withoutConnection();
@@ -199,6 +200,31 @@ void TestTags::setFileTagKeepsRuleSource()
     QVERIFY(db.setFileTag(file, tag, false)); // nothing to remove is still a success
     QVERIFY(db.setFileTag(file, tag, true));
     QCOMPARE(db.queryInt64(sourceSql), 0);
+}
+
+void TestTags::addTagToFilesIsAllOrNothing()
+{
+    TestCatalogue c;
+    QVERIFY2(c.setupError().isEmpty(), qPrintable(c.setupError()));
+    Database &db = c.db;
+    const qint64 tag = db.createTag(QStringLiteral("t"), QString());
+    const qint64 a = c.addFile(QStringLiteral("/lib/a.txt"));
+    const qint64 b = c.addFile(QStringLiteral("/lib/b.txt"));
+    QVERIFY(db.exec(QStringLiteral("INSERT INTO file_tags(file_id, tag_id, source) VALUES(%1, %2, 'rule')")
+                        .arg(a).arg(tag)));
+    const QString manualCount =
+        QStringLiteral("SELECT COUNT(*) FROM file_tags WHERE tag_id = %1 AND source = 'manual'").arg(tag);
+
+    // A file that is gone, or a tag that is gone, cancels the whole drop.
+    QVERIFY(!db.addTagToFiles(tag, {b, b + 1000}));
+    QVERIFY(!db.addTagToFiles(tag + 1000, {b}));
+    QCOMPARE(db.queryInt64(manualCount), 0);
+
+    QVERIFY(db.addTagToFiles(tag, {a, b}));
+    QCOMPARE(db.queryInt64(manualCount), 1); // a keeps its rule assignment
+    QCOMPARE(db.tagFileCount(tag), 2);
+    QVERIFY(db.addTagToFiles(tag, {b})); // already there: still a success
+    QVERIFY(!db.addTagToFiles(tag, {}));
 }
 
 void TestTags::rulesStorage()
