@@ -604,6 +604,59 @@ Continue?</translation>
     </message>
 </context>
 <context>
+    <name>FolderExportRunner</name>
+    <message>
+        <source>选择导出到的位置</source>
+        <translation>Choose the export destination</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>目标位置重名过多，无法创建。</source>
+        <translation>Too many name conflicts at the destination; cannot create.</translation>
+    </message>
+    <message>
+        <source>无法在目标位置创建文件夹：%1</source>
+        <translation>Cannot create the folder at the destination: %1</translation>
+    </message>
+    <message>
+        <source>准备导出…</source>
+        <translation>Preparing export…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>导出已取消</source>
+        <translation>Export canceled</translation>
+    </message>
+    <message>
+        <source>已复制 %1 个条目后取消。
+目标位置：%2</source>
+        <translation>Canceled after copying %1 items.
+Destination: %2</translation>
+    </message>
+    <message>
+        <source>导出完成</source>
+        <translation>Export Complete</translation>
+    </message>
+    <message>
+        <source>已按虚拟结构复制：%1 成功，%2 失败。
+原文件保持不动，未做任何移动或删除。
+目标位置：%3</source>
+        <translation>Copied following the virtual structure: %1 succeeded, %2 failed.
+Original files were left untouched; nothing was moved or deleted.
+Destination: %3</translation>
+    </message>
+    <message>
+        <source>导出失败：%1</source>
+        <translation>Export failed: %1</translation>
+    </message>
+</context>
+<context>
     <name>MetadataWorker</name>
     <message>
         <source>打开本地库失败：%1</source>
