@@ -9,6 +9,77 @@
     </message>
 </context>
 <context>
+    <name>CollectionDialog</name>
+    <message>
+        <source>编辑集合</source>
+        <translation>Edit Collection</translation>
+    </message>
+    <message>
+        <source>新建集合</source>
+        <translation>New Collection</translation>
+    </message>
+    <message>
+        <source>集合名称，如：大体积旧图片</source>
+        <translation>Collection name, e.g. Large old images</translation>
+    </message>
+    <message>
+        <source>tag:图片 bigger:1MB</source>
+        <translation>tag:photos bigger:1MB</translation>
+    </message>
+    <message>
+        <source>名称：</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>查询：</source>
+        <translation>Query:</translation>
+    </message>
+    <message>
+        <source>查询语法（空格分隔，条件之间为 AND）：
+  tag:图片          拥有指定标签
+  ext:pdf           扩展名
+  name:*.docx       文件名通配符
+  path:下载         路径包含子串
+  bigger:100MB  smaller:1GB     按大小过滤
+  newer:7d  older:30d               按修改时间过滤
+  其他文本按全文搜索匹配
+示例：tag:图片 bigger:1MB older:30d</source>
+        <translation>Query syntax (space-separated; conditions are AND-ed):
+  tag:photos        has the given tag
+  ext:pdf           file extension
+  name:*.docx       filename wildcard
+  path:Downloads    path contains substring
+  bigger:100MB  smaller:1GB     filter by size
+  newer:7d  older:30d               filter by modified time
+  any other text is matched as full-text search
+Example: tag:photos bigger:1MB older:30d</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>请输入查询。</source>
+        <translation>Please enter a query.</translation>
+    </message>
+    <message>
+        <source>当前匹配 %1 个文件。</source>
+        <translation>Currently matching %1 files.</translation>
+    </message>
+    <message>
+        <source>请填写集合名称。</source>
+        <translation>Please enter a collection name.</translation>
+    </message>
+    <message>
+        <source>请填写查询。</source>
+        <translation>Please enter a query.</translation>
+    </message>
+</context>
+<context>
     <name>DashboardView</name>
     <message>
         <source>文件</source>
