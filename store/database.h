@@ -135,6 +135,28 @@ struct FileTypeInfo {
     bool catchAll = false;
 };
 
+// A file's tag assignment or virtual-folder membership as it was, to be
+// written back later: onto the row now at `path` when a path is given (rows
+// a restore brings back are new rows), else onto the row `fileId`.
+struct TagLink {
+    qint64 fileId = 0;
+    QString path;
+    qint64 tagId = 0;
+    QString source;
+};
+
+struct FolderLink {
+    qint64 fileId = 0;
+    QString path;
+    qint64 folderId = 0;
+    qint64 addedAt = 0;
+};
+
+struct FileLinks {
+    QList<TagLink> tags;
+    QList<FolderLink> folders;
+};
+
 struct TrashEntry {
     qint64 id = 0;
     QString origPath;
@@ -319,6 +341,29 @@ public:
     bool updateCollection(qint64 collectionId, const QString &name, const QString &query);
     bool deleteCollection(qint64 collectionId);
 
+    // What users attached to files, read out and written back (filelinks.cpp).
+    // The tags and virtual-folder memberships of the row at `path` and of
+    // every row below it, with their paths.
+    FileLinks linksUnder(const QString &path);
+    // The assignments the files hold of these tags.
+    QList<TagLink> tagLinksOf(const QList<qint64> &fileIds, const QList<qint64> &tagIds);
+    // Adds each tag of `addTagIds` to every file (as a manual assignment; one
+    // already there keeps its source) and removes those of `removeTagIds`,
+    // in one transaction. Files or tags gone meanwhile are skipped.
+    bool setFileTags(const QList<qint64> &fileIds, const QList<qint64> &addTagIds,
+                     const QList<qint64> &removeTagIds);
+    // Sets the files' assignments of these tags back to `links` (as
+    // tagLinksOf read them), in one transaction.
+    bool replaceTagLinks(const QList<qint64> &fileIds, const QList<qint64> &tagIds,
+                         const QList<TagLink> &links);
+    // Writes the links back where their files, tags and folders still
+    // exist, in one transaction; links already present stay as they are.
+    bool restoreLinks(const FileLinks &links);
+    // The record of a renamed file or folder: for a folder every record
+    // below `oldPath` follows (renamePathPrefix), then the row itself is
+    // rewritten (updateFile); both or neither.
+    bool renameFileRecord(qint64 id, const QString &oldPath, const FileEntry &entry);
+
     // Rule application (rules.cpp).
     RuleStats applyRules();
     // Read only, with the same matching as applyRules (rulematch.cpp): the
@@ -444,6 +489,8 @@ private:
     // The record of one file or folder found on disk (no fingerprint, no
     // reference number), as a folder re-index and a trash restore write it.
     static FileEntry fileEntryFromInfo(const QFileInfo &info, qint64 locationId);
+    // Inserts links inside the caller's transaction (filelinks.cpp).
+    bool writeLinks(const QList<TagLink> &tags, const QList<FolderLink> &folders);
 
     sqlite3 *m_db = nullptr;
     QString m_lastError;
