@@ -1,6 +1,7 @@
 #include "messageboxes.h"
 
-#include <QAbstractButton>
+#include "messageboxbutton.h"
+
 #include <QApplication>
 #include <QPushButton>
 
@@ -31,11 +32,5 @@ void MessageBoxAnswerer::poll()
                                                : QMessageBox::NoButton;
     seen.append(entry);
 
-    QAbstractButton *button = box->button(m_answer);
-    if (!button && box->buttons().size() == 1)
-        button = box->buttons().first();
-    if (button)
-        button->click();
-    else
-        box->reject();
+    pressMessageBoxButton(box, m_answer);
 }
