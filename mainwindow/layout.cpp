@@ -131,8 +131,6 @@ void Norvale::buildWidgets()
     fileList->setDragEnabled(true);
     fileList->setDragDropMode(QAbstractItemView::DragOnly);
     fileStack->addWidget(fileList);
-    // Context menus and double clicks of both views are connected here by
-    // the file actions.
     for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(fileTable),
                                     static_cast<QAbstractItemView *>(fileList)}) {
         connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -174,6 +172,7 @@ void Norvale::buildWidgets()
     rootSplitter->setStretchFactor(2, 0);
 
     buildStatusBar();
+    setUpFileActions();
 
     searchTimer.setSingleShot(true);
     searchTimer.setInterval(300);
@@ -278,6 +277,8 @@ void Norvale::buildMenus()
     fileMenu->addAction(addLocationAction);
     fileMenu->addAction(rescanAllAction);
     fileMenu->addAction(stopAction);
+    QMenu *editMenu = menuBar()->addMenu(tr("编辑(&E)"));
+    addFileActionMenus(fileMenu, editMenu);
     fileMenu->addSeparator();
     QAction *quit = fileMenu->addAction(tr("退出(&X)"));
     quit->setShortcut(QKeySequence::Quit);

@@ -32,6 +32,7 @@ class QTreeWidgetItem;
 class DashboardView;
 class DetailPane;
 class DuplicatesView;
+class FileActions;
 class MetadataWorker;
 class PlanView;
 class QThread;
@@ -120,6 +121,19 @@ public slots:
     // The file types changed: their navigation entries and counts follow.
     void onFileTypesChanged();
 
+    // File actions (fileslots.cpp): each hands the selection to FileActions.
+    void onTableContextMenu(const QPoint &position);
+    void onFileActivated(const QModelIndex &index);
+    void onFileOpen();
+    void onFileReveal();
+    void onFileCopyPath();
+    void onFileRename();
+    void onFileDelete();
+    void onFileProperties();
+    void onTagFiles();
+    QList<FileRow> selectedFileRows() const;
+    void updateFileActionStates();
+
 private:
     friend class NorvaleTestAccess;
 
@@ -157,6 +171,10 @@ private:
     void addTagEntries(QTreeWidgetItem *section);
     void addCollectionEntries(QTreeWidgetItem *section);
     void addLocationEntries(QTreeWidgetItem *section);
+
+    // File actions (fileslots.cpp).
+    void setUpFileActions();
+    void addFileActionMenus(QMenu *fileMenu, QMenu *editMenu);
 
     // Background jobs (jobs.cpp).
     void setUpJobs();
@@ -227,6 +245,7 @@ private:
     QProgressBar *progressBar = nullptr;
     QLabel *scanLabel = nullptr;
     QLabel *statsLabel = nullptr;
+    FileActions *fileActions = nullptr;
 
     // Background jobs. The threads are the window's children; a worker is
     // reached only through its weak reference, which empties when the

@@ -470,6 +470,150 @@ Continue?</translation>
     </message>
 </context>
 <context>
+    <name>FileActions</name>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>打开所在文件夹</source>
+        <translation>Open Containing Folder</translation>
+    </message>
+    <message>
+        <source>复制路径</source>
+        <translation>Copy Path</translation>
+    </message>
+    <message>
+        <source>重命名…</source>
+        <translation>Rename…</translation>
+    </message>
+    <message>
+        <source>删除（移入回收站）</source>
+        <translation>Delete (move to trash)</translation>
+    </message>
+    <message>
+        <source>属性…</source>
+        <translation>Properties…</translation>
+    </message>
+    <message>
+        <source>打标签…</source>
+        <translation>Set Tags…</translation>
+    </message>
+    <message>
+        <source>无法打开：%1</source>
+        <translation>Cannot open: %1</translation>
+    </message>
+    <message>
+        <source>已复制 %1 条路径</source>
+        <translation>Copied %1 paths</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>新名称：</source>
+        <translation>New name:</translation>
+    </message>
+    <message>
+        <source>名称不能包含路径分隔符。</source>
+        <translation>The name cannot contain path separators.</translation>
+    </message>
+    <message>
+        <source>目标名称已存在。</source>
+        <translation>The target name already exists.</translation>
+    </message>
+    <message>
+        <source>重命名失败：文件可能被占用。</source>
+        <translation>Rename failed: the file may be in use.</translation>
+    </message>
+    <message>
+        <source>已重命名</source>
+        <translation>Renamed</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>将所选 %1 个条目移入应用回收站（可在「视图 → 回收站」中恢复或彻底删除）。
+确定继续？</source>
+        <translation>This will move the selected %1 items to the app trash (restorable in Trash view, where they can also be deleted permanently).
+Continue?</translation>
+    </message>
+    <message>
+        <source>已移入应用回收站 %1/%2 个条目</source>
+        <translation>Moved %1/%2 items to the app trash</translation>
+    </message>
+    <message>
+        <source>该条目已不在文件库中：%1</source>
+        <translation>This item is no longer in the library: %1</translation>
+    </message>
+    <message>
+        <source>设置标签</source>
+        <translation>Set Tags</translation>
+    </message>
+    <message>
+        <source>标签未能保存：%1</source>
+        <translation>The tags could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>已撤销：%1</source>
+        <translation>Undone: %1</translation>
+    </message>
+    <message>
+        <source>已重做：%1</source>
+        <translation>Redone: %1</translation>
+    </message>
+    <message>
+        <source>撤销%1(&amp;U)</source>
+        <translation>&amp;Undo %1</translation>
+    </message>
+    <message>
+        <source>撤销(&amp;U)</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>重做%1(&amp;R)</source>
+        <translation>&amp;Redo %1</translation>
+    </message>
+    <message>
+        <source>重做(&amp;R)</source>
+        <translation>&amp;Redo</translation>
+    </message>
+</context>
+<context>
+    <name>FileOperations</name>
+    <message>
+        <source>名称不能包含以下字符：&lt; &gt; : &quot; | ? * 及控制字符。</source>
+        <translation>The name cannot contain any of &lt; &gt; : &quot; | ? * or control characters.</translation>
+    </message>
+    <message>
+        <source>名称不能以点或空格结尾。</source>
+        <translation>The name cannot end with a dot or a space.</translation>
+    </message>
+    <message>
+        <source>“%1”是系统保留的设备名称，不能用作文件名。</source>
+        <translation>“%1” is a device name reserved by the system and cannot be used as a file name.</translation>
+    </message>
+    <message>
+        <source>“%1”已不在应用回收站中。</source>
+        <translation>“%1” is no longer in the app trash.</translation>
+    </message>
+    <message>
+        <source>“%1”处已有同名项目，恢复不会覆盖它。</source>
+        <translation>Something already exists at “%1”; a restore does not overwrite it.</translation>
+    </message>
+</context>
+<context>
     <name>FilePropertiesDialog</name>
     <message>
         <source>文件属性</source>
@@ -1109,6 +1253,10 @@ Path: %2</translation>
         <source>已关闭自动内容分析</source>
         <translation>Automatic content analysis disabled</translation>
     </message>
+    <message>
+        <source>编辑(&amp;E)</source>
+        <translation>&amp;Edit</translation>
+    </message>
 </context>
 <context>
     <name>OcrEngine</name>
@@ -1202,6 +1350,33 @@ Path: %2</translation>
     <message>
         <source>其他</source>
         <translation>Other</translation>
+    </message>
+</context>
+<context>
+    <name>RenameCommand</name>
+    <message>
+        <source>重命名</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>“%1”已不存在，无法撤销重命名。</source>
+        <translation>“%1” no longer exists; the rename cannot be undone.</translation>
+    </message>
+    <message>
+        <source>“%1”已不存在，无法重做重命名。</source>
+        <translation>“%1” no longer exists; the rename cannot be redone.</translation>
+    </message>
+    <message>
+        <source>原名称“%1”已被占用，无法撤销重命名。</source>
+        <translation>The old name “%1” is taken; the rename cannot be undone.</translation>
+    </message>
+    <message>
+        <source>名称“%1”已被占用，无法重做重命名。</source>
+        <translation>The name “%1” is taken; the rename cannot be redone.</translation>
+    </message>
+    <message>
+        <source>重命名失败：文件可能被占用。</source>
+        <translation>Rename failed: the file may be in use.</translation>
     </message>
 </context>
 <context>
@@ -1418,6 +1593,21 @@ Path: %2</translation>
     </message>
 </context>
 <context>
+    <name>TagCommand</name>
+    <message>
+        <source>设置标签</source>
+        <translation>Set Tags</translation>
+    </message>
+    <message>
+        <source>无法撤销标签更改：%1</source>
+        <translation>The tag change cannot be undone: %1</translation>
+    </message>
+    <message>
+        <source>无法重做标签更改：%1</source>
+        <translation>The tag change cannot be redone: %1</translation>
+    </message>
+</context>
+<context>
     <name>TagSelectDialog</name>
     <message>
         <source>设置标签</source>
@@ -1452,6 +1642,31 @@ Tags added by rules will be restored the next time rules are applied.</translati
     <message>
         <source>标签已存在或创建失败。</source>
         <translation>The tag already exists or creation failed.</translation>
+    </message>
+</context>
+<context>
+    <name>TrashCommand</name>
+    <message>
+        <source>移入回收站</source>
+        <translation>Move to Trash</translation>
+    </message>
+    <message>
+        <source>无法撤销移入回收站：%1</source>
+        <translation>The move to the trash cannot be undone: %1</translation>
+    </message>
+    <message>
+        <source>以下条目未能从应用回收站恢复，仍在回收站中：
+%1</source>
+        <translation>These items could not be restored and are still in the app trash:
+%1</translation>
+    </message>
+    <message>
+        <source>“%1”已不存在，无法重做移入回收站。</source>
+        <translation>“%1” no longer exists; the move to the trash cannot be redone.</translation>
+    </message>
+    <message>
+        <source>已移入应用回收站 %1/%2 个条目</source>
+        <translation>Moved %1/%2 items to the app trash</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,7 @@ public:
     void invalidateCounts() { w.countsValid = false; }
     void applyRulesInBackground() { w.applyRulesInBackground(); }
     bool ruleRunDone() const { return w.rulesWatcher.future().isFinished(); }
+    bool rulesRunning() const { return w.rulesRunning; }
 
 private:
     Norvale &w;
