@@ -54,7 +54,10 @@ class TestMftScan : public QObject
     Q_OBJECT
 
 private:
+    // The scanner owns the volume: the run keeps both, so that what the volume
+    // saw can be read after the scan.
     struct Run {
+        std::unique_ptr<Scanner> scanner;
         ScanOutcome outcome;
         FakeVolume *volume = nullptr;
     };
@@ -64,8 +67,9 @@ private:
     Run scan(FakeVolume *volume, const QString &root,
              const std::function<void(Scanner &, const ProgressReport &)> &onProgress = {})
     {
-        Scanner scanner{std::unique_ptr<platform::VolumeEnumeration>(volume)};
-        return {m_fx->scan(scanner, root, onProgress), volume};
+        Run run{std::make_unique<Scanner>(std::unique_ptr<platform::VolumeEnumeration>(volume)), {}, volume};
+        run.outcome = m_fx->scan(*run.scanner, root, onProgress);
+        return run;
     }
 
     FakeVolume *folderVolume()
@@ -250,7 +254,7 @@ private slots:
                     FakeVolume::record(0x302, 0x301, kFile, QStringLiteral("$keep.txt"))})};
         const Run run = scan(volume, root);
         QVERIFY(run.outcome.viaMft);
-        QCOMPARE(volume->openedLetters, QList<char>{'X'});
+        QCOMPARE(run.volume->openedLetters, QList<char>{'X'});
         const auto rows = m_fx->rows();
         QCOMPARE(rows.keys().size(), 2);
         QCOMPARE(rows.value(drive + QStringLiteral("/top")).parent, drive + QStringLiteral("/"));
@@ -292,7 +296,7 @@ private slots:
         const Run run = scan(volume, root);
         QCOMPARE(run.outcome.finishedCount, 1);
         QVERIFY(!run.outcome.viaMft);
-        QCOMPARE(volume->openedLetters.size(), opens);
+        QCOMPARE(run.volume->openedLetters.size(), opens);
         const auto rows = m_fx->rows();
         QCOMPARE(qint64(rows.size()), run.outcome.files + run.outcome.dirs);
         for (auto it = rows.cbegin(); it != rows.cend(); ++it)
