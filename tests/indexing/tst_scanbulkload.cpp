@@ -90,7 +90,7 @@ void TestScanBulkLoad::firstScan()
         added.parent = fx.root();
         added.name = QStringLiteral("extra_note.txt");
         added.extension = QStringLiteral("txt");
-        QVERIFY(other.upsertFile(added));
+        QVERIFY2(other.upsertFile(added), qPrintable(other.lastError()));
         QVERIFY(other.deleteFilesUnder(early));
         deleted = true;
         if (stop)
