@@ -28,6 +28,11 @@ std::filesystem::path nativePath(const QString &path)
 #endif
 }
 
+QString fromSystemUnits(const std::u16string &units)
+{
+    return QString(reinterpret_cast<const QChar *>(units.data()), qsizetype(units.size()));
+}
+
 QString fileFingerprint(const QString &path, qint64 size, bool &ok, QString *frnText)
 {
     ok = false;

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <filesystem>
+#include <string>
 
 // The content fingerprint "xxh3:<hash>:<size>": the XXH3 64-bit hash (seed 0)
 // of the file's first 64 KiB in lower-case hexadecimal without leading zeros,
@@ -24,3 +25,9 @@ QString referenceText(quint64 reference);
 
 // `path` (either separator) as the operating system's path.
 std::filesystem::path nativePath(const QString &path);
+
+// A name or path as the system's UTF-16 units, every unit kept as it is.
+// QString::fromUtf16 would take a leading U+FEFF or U+FFFE, both legal in NTFS
+// names, for a byte-order mark: it drops the first and byte-swaps the rest of
+// the name after the second.
+QString fromSystemUnits(const std::u16string &units);

@@ -34,7 +34,7 @@ void parseRecords(const std::uint8_t *buffer, std::uint32_t bytes, MftTable &tab
         if (!platform::parseJournalRecord(buffer + offset, length, record) || record.name.empty())
             break;
         table.insert(record.fileReference,
-                     MftEntry{QString::fromStdU16String(record.name), record.parentReference, record.attributes});
+                     MftEntry{fromSystemUnits(record.name), record.parentReference, record.attributes});
         offset += length;
     }
 }

@@ -147,7 +147,7 @@ void DirectoryWatcher::requestRead(DirWatch &watch, Counters &counters)
 void DirectoryWatcher::applyChange(const DirWatch &watch, const DirChange &change,
                                    QString &oldName, Counters &counters)
 {
-    const QString relative = QDir::fromNativeSeparators(QString::fromStdU16String(change.name));
+    const QString relative = QDir::fromNativeSeparators(fromSystemUnits(change.name));
     if (relative.isEmpty())
         return;
     const QString full = joinChildPath(watch.path, relative);

@@ -42,7 +42,7 @@ void JournalApplier::applyRecord(VolumeState &volume, const JournalRecord &recor
         return;
     const QString frnText = referenceText(record.fileReference);
     const QString parentText = referenceText(record.parentReference);
-    const QString name = QString::fromStdU16String(record.name);
+    const QString name = fromSystemUnits(record.name);
     if (name.isEmpty())
         return;
 
@@ -197,7 +197,7 @@ QString JournalApplier::resolveParentPath(VolumeState &volume, uint64_t parentRe
         return QString();
     if (finalPath.empty() || finalPath.size() > std::size_t(kMaxFinalPathLength))
         return QString();
-    QString path = QString::fromStdU16String(finalPath);
+    QString path = fromSystemUnits(finalPath);
     if (path.startsWith(QLatin1String("\\\\?\\")))
         path.remove(0, 4);
     // Final path names use the system's "\" whatever the build's native form.

@@ -188,6 +188,25 @@ private slots:
         QCOMPARE(table.value(0xA).attributes, kDir);
     }
 
+    // NTFS names are any 16-bit units: a leading U+FEFF or U+FFFE is part of
+    // the name, not a byte-order mark.
+    void namesKeepEveryUnit()
+    {
+        const QString bom = QString(QChar(0xFEFF)) + QStringLiteral("a");
+        const QString swapped = QString(QChar(0xFFFE)) + QStringLiteral("ab");
+        const QString alone = QString(QChar(0xFEFF));
+        FakeVolume volume;
+        volume.replies = {FakeVolume::page(0x10, {FakeVolume::record(0xA, kRoot, kFile, bom),
+                                                  FakeVolume::record(0xB, kRoot, kFile, swapped),
+                                                  FakeVolume::record(0xC, kRoot, kFile, alone)})};
+        MftTable table;
+        quint64 root = 0;
+        QVERIFY(enumerateVolume(volume, 'C', table, root));
+        QCOMPARE(table.value(0xA).name, bom);
+        QCOMPARE(table.value(0xB).name, swapped);
+        QCOMPARE(table.value(0xC).name, alone);
+    }
+
     void volumeThatDoesNotOpen()
     {
         FakeVolume volume;
