@@ -4,7 +4,8 @@
 # has everything is done in well under a second. Runs without a terminal (CI
 # runs it as root with no standard input); uses sudo only when not root.
 #
-#   Debian packages   the tool chain, Qt 6, SQLite, xxHash, Xvfb, mingw-w64 ...
+#   Debian packages   the tool chain, Qt 6, SQLite, xxHash, Xvfb, mingw-w64,
+#                     clang 14 with its fuzzer runtime ...
 #   ONNX Runtime      the system's libonnxruntime-dev where apt has one,
 #                     otherwise third_party/onnxruntime (see fetch_ort)
 #   OCR models        third_party/models, copied beside the executables by
@@ -47,6 +48,8 @@ DEB_PACKAGES=(
     libsqlite3-dev libxxhash-dev
     fonts-noto-cjk xvfb xauth
     python3-onnx g++-mingw-w64-x86-64
+    # the fuzzers (CI): clang, its fuzzer and sanitizer runtimes, the symbolizer
+    clang-14 libclang-rt-14-dev llvm-14
     # used by this script itself
     ca-certificates debian-archive-keyring gpgv
 )
