@@ -24,6 +24,17 @@ bool insideAnyLocation(const QString &path, const VolumeState &volume)
     return containingLocation(path, volume.locations) != nullptr;
 }
 
+// Reference numbers are unique on one volume only: every lookup by number is
+// confined to the rows of this volume's locations.
+QList<qint64> locationIdsOf(const VolumeState &volume)
+{
+    QList<qint64> ids;
+    ids.reserve(volume.locations.size());
+    for (const FileRef &location : volume.locations)
+        ids.append(location.id);
+    return ids;
+}
+
 } // namespace
 
 JournalApplier::JournalApplier(Database &db, const QString &catalogueFile)
@@ -76,7 +87,7 @@ void JournalApplier::applyDeletion(VolumeState &volume, const JournalRecord &rec
                                    const QString &frnText, const QString &parentText,
                                    const QString &name, JournalBufferState &buffer)
 {
-    if (m_db.deleteFileByFrn(frnText)) {
+    if (m_db.deleteFileByFrn(frnText, locationIdsOf(volume))) {
         ++buffer.deleted;
         const auto cached = volume.parentCache.constFind(frnText);
         if (isDir && cached != volume.parentCache.constEnd())
@@ -103,7 +114,7 @@ void JournalApplier::applyArrival(VolumeState &volume, const JournalRecord &reco
 {
     qint64 known = 0;
     QString oldPath;
-    const FileRef byReference = m_db.fileByFrn(frnText);
+    const FileRef byReference = m_db.fileByFrn(frnText, locationIdsOf(volume));
     if (byReference.id > 0) {
         known = byReference.id;
         oldPath = byReference.path;
@@ -114,14 +125,14 @@ void JournalApplier::applyArrival(VolumeState &volume, const JournalRecord &reco
 
     const QString parent = resolveParentPath(volume, record.parentReference, parentText);
     if (parent.isEmpty()) {
-        if (known > 0 && m_db.deleteFileByFrn(frnText))
+        if (known > 0 && m_db.deleteFileByFrn(frnText, locationIdsOf(volume)))
             ++buffer.deleted;
         return;
     }
     const QString newPath = joinChildPath(parent, name);
     if (isCatalogueFile(newPath, m_catalogueFile) || !insideAnyLocation(newPath, volume)) {
         // The file left the monitored locations, or it is the catalogue itself.
-        if (known > 0 && m_db.deleteFileByFrn(frnText))
+        if (known > 0 && m_db.deleteFileByFrn(frnText, locationIdsOf(volume)))
             ++buffer.deleted;
         return;
     }

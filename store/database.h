@@ -285,8 +285,10 @@ public:
     bool updateFile(qint64 id, const FileEntry &entry);
     bool renamePathPrefix(const QString &oldPath, const QString &newPath);
     bool deleteFilesUnder(const QString &path);
-    bool deleteFileByFrn(const QString &frn);
-    FileRef fileByFrn(const QString &frn);
+    // Reference numbers repeat across volumes, so these see only the rows of
+    // the given locations (those on the record's volume); none given, none seen.
+    bool deleteFileByFrn(const QString &frn, const QList<qint64> &locationIds);
+    FileRef fileByFrn(const QString &frn, const QList<qint64> &locationIds);
     qint64 fileIdByPath(const QString &path);
     qint64 locationIdOfFile(qint64 fileId);
     QList<FileRef> locationsLongestFirst();

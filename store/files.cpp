@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStringList>
 
 #include <sqlite3.h>
 
@@ -173,21 +174,42 @@ bool Database::deleteFilesUnder(const QString &path)
     return false;
 }
 
-bool Database::deleteFileByFrn(const QString &frn)
+namespace {
+
+// The location ids as a JSON array, bound and read back through json_each.
+QString locationIdArray(const QList<qint64> &locationIds)
 {
-    if (!m_db || frn.isEmpty())
-        return false;
-    Statement st(m_db, QStringLiteral("DELETE FROM files WHERE frn = ?1"));
-    st.bindText(1, frn);
-    return st.exec() && sqlite3_changes(m_db) > 0;
+    QStringList ids;
+    ids.reserve(locationIds.size());
+    for (qint64 id : locationIds)
+        ids.append(QString::number(id));
+    return QLatin1Char('[') + ids.join(QLatin1Char(',')) + QLatin1Char(']');
 }
 
-FileRef Database::fileByFrn(const QString &frn)
+} // namespace
+
+bool Database::deleteFileByFrn(const QString &frn, const QList<qint64> &locationIds)
 {
-    if (!m_db || frn.isEmpty())
-        return {};
-    Statement st(m_db, QStringLiteral("SELECT id, path FROM files WHERE frn = ?1 LIMIT 1"));
+    if (!m_db || frn.isEmpty() || locationIds.isEmpty())
+        return false;
+    Statement st(m_db, QStringLiteral("DELETE FROM files WHERE frn = ?1 "
+                                      "AND location_id IN (SELECT value FROM json_each(?2))"));
     st.bindText(1, frn);
+    st.bindText(2, locationIdArray(locationIds));
+    if (st.exec())
+        return sqlite3_changes(m_db) > 0;
+    recordError();
+    return false;
+}
+
+FileRef Database::fileByFrn(const QString &frn, const QList<qint64> &locationIds)
+{
+    if (!m_db || frn.isEmpty() || locationIds.isEmpty())
+        return {};
+    Statement st(m_db, QStringLiteral("SELECT id, path FROM files WHERE frn = ?1 "
+                                      "AND location_id IN (SELECT value FROM json_each(?2)) LIMIT 1"));
+    st.bindText(1, frn);
+    st.bindText(2, locationIdArray(locationIds));
     if (st.next())
         return {st.int64(0), st.text(1)};
     return {};

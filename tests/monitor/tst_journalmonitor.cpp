@@ -64,6 +64,7 @@ private slots:
     void deletedFolderDropsCachedPaths();
     void movedOutOfTheLocations();
     void deletions();
+    void volumesShareReferenceNumbers();
     void readErrors_data();
     void readErrors();
     void unprivilegedReadDeclined();
@@ -103,7 +104,7 @@ void TestJournalMonitor::firstRunStartsAtTheJournalsEnd()
     QCOMPARE(reconcile.count(), 0);
     QCOMPARE(summary.count(), 1);
     QCOMPARE(summaryAt(summary, 0), (Summary{1, 0, 0, 0}));
-    const FileRef row = f.db().fileByFrn(QStringLiteral("10"));
+    const FileRef row = f.db().fileByFrn(QStringLiteral("10"), {lib});
     QCOMPARE(row.path, QStringLiteral("X:/lib/a.txt"));
     bool ok = false;
     const QString expected = fileFingerprint(QStringLiteral("X:/lib/a.txt"), 3, ok);
@@ -438,6 +439,61 @@ void TestJournalMonitor::deletions()
     // the rest of the buffer was committed.
     QCOMPARE(reconcile.count(), 1);
     QCOMPARE(reconcile.at(0).at(0).toString(), QStringLiteral("X:/lib"));
+}
+
+void TestJournalMonitor::volumesShareReferenceNumbers()
+{
+    // NTFS numbers repeat across volumes: X:/lib/x.txt and Y:/lib/y.txt both
+    // carry 0x40. Records of X: must act on X:'s rows only.
+    MonitorFixture f;
+    QVERIFY(f.isValid());
+    QVERIFY(MonitorFixture::makeFolder(QStringLiteral("Y:/lib")));
+    const qint64 xLib = f.addLocation(QStringLiteral("X:/lib"));
+    const qint64 yLib = f.addLocation(QStringLiteral("Y:/lib"));
+    const std::shared_ptr<FakeJournal> y = f.system().journal('Y');
+    y->info = f.journal()->info;
+    y->serial = 0xBEEF;
+    y->finalPaths[MonitorFixture::kLibRef] = u"\\\\?\\Y:\\lib";
+    QVERIFY(MonitorFixture::writeFile(QStringLiteral("X:/lib/x.txt"), "x"));
+    QVERIFY(MonitorFixture::writeFile(QStringLiteral("Y:/lib/y.txt"), "y"));
+    QVERIFY(f.catalogue(QStringLiteral("X:/lib/x.txt"), QStringLiteral("40"), xLib) > 0);
+    const qint64 yRow = f.catalogue(QStringLiteral("Y:/lib/y.txt"), QStringLiteral("40"), yLib);
+    QVERIFY(yRow > 0);
+    QVERIFY(f.db().exec(QStringLiteral("INSERT INTO tags(name, created_at) VALUES('keep', 0);"
+                                       "INSERT INTO file_tags(file_id, tag_id) VALUES(%1, last_insert_rowid())")
+                            .arg(yRow)));
+
+    // X: deletes its 0x40, then gives the number to a new file.
+    f.journal()->reads.push_back(buffer(
+        JournalBufferBuilder(5100).record(0x40, MonitorFixture::kLibRef, kDeleteClose, QStringLiteral("x.txt")),
+        [] { QFile::remove(QStringLiteral("X:/lib/x.txt")); }));
+    f.journal()->reads.push_back(buffer(
+        JournalBufferBuilder(5200).record(0x40, MonitorFixture::kLibRef, kCreateClose, QStringLiteral("n.txt")),
+        [] { MonitorFixture::writeFile(QStringLiteral("X:/lib/n.txt"), "n"); }));
+    // Y: renames its 0x40 in place: the row moves within Y: only.
+    y->reads.push_back(buffer(
+        JournalBufferBuilder(5100)
+            .record(0x40, MonitorFixture::kLibRef, kOldName, QStringLiteral("y.txt"))
+            .record(0x40, MonitorFixture::kLibRef, kNewName, QStringLiteral("z.txt")),
+        [] { QFile::rename(QStringLiteral("Y:/lib/y.txt"), QStringLiteral("Y:/lib/z.txt")); }));
+    QSignalSpy summary(&f.monitor(), &UsnMonitor::eventSummary);
+    f.system().stopAfterCycles = 2;
+
+    f.run();
+
+    QCOMPARE(f.count(QStringLiteral("path = 'X:/lib/x.txt'")), 0);
+    QCOMPARE(f.count(QStringLiteral("path = 'X:/lib/n.txt' AND frn = '40' AND location_id = %1 AND id <> %2")
+                         .arg(xLib).arg(yRow)),
+             1);
+    QCOMPARE(f.count(QStringLiteral("id = %1 AND path = 'Y:/lib/z.txt' AND location_id = %2").arg(yRow).arg(yLib)), 1);
+    QCOMPARE(f.db().queryInt64(QStringLiteral("SELECT COUNT(*) FROM file_tags WHERE file_id = %1").arg(yRow)), 1);
+    QCOMPARE(f.db().queryInt64(QStringLiteral("SELECT COUNT(*) FROM file_tags")), 1);
+    QList<Summary> seen;
+    for (int i = 0; i < summary.count(); ++i)
+        seen.append(summaryAt(summary, i));
+    QVERIFY(seen.contains(Summary({0, 0, 0, 1})));
+    QVERIFY(seen.contains(Summary({1, 0, 0, 0})));
+    QVERIFY(seen.contains(Summary({0, 0, 1, 0})));
 }
 
 void TestJournalMonitor::readErrors_data()

@@ -423,8 +423,8 @@ void TestDatabase::withoutConnection_data()
     QTest::newRow("renamePathPrefix is nothing to do")
         << Probe([](Database &db) { return db.renamePathPrefix("/a", "/b"); });
     QTest::newRow("deleteFilesUnder") << Probe([](Database &db) { return !db.deleteFilesUnder("/a"); });
-    QTest::newRow("deleteFileByFrn") << Probe([](Database &db) { return !db.deleteFileByFrn("7"); });
-    QTest::newRow("fileByFrn") << Probe([](Database &db) { return db.fileByFrn("7").id == 0; });
+    QTest::newRow("deleteFileByFrn") << Probe([](Database &db) { return !db.deleteFileByFrn("7", {1}); });
+    QTest::newRow("fileByFrn") << Probe([](Database &db) { return db.fileByFrn("7", {1}).id == 0; });
     QTest::newRow("fileIdByPath") << Probe([](Database &db) { return db.fileIdByPath("/a") == 0; });
     QTest::newRow("locationIdOfFile") << Probe([](Database &db) { return db.locationIdOfFile(1) == 0; });
     QTest::newRow("locationsLongestFirst") << Probe([](Database &db) { return db.locationsLongestFirst().isEmpty(); });

@@ -170,7 +170,7 @@ void TestFiles::upsertKeepsAnalysisOnlyWhenUnchanged()
     QCOMPARE(detail.id, id);
     QCOMPARE(detail.ocrText, QStringLiteral("words"));
     QCOMPARE(detail.aiTags, QStringLiteral("[\"cat\"]"));
-    QCOMPARE(c.db.fileByFrn(QStringLiteral("5")).id, id);
+    QCOMPARE(c.db.fileByFrn(QStringLiteral("5"), {c.locationId}).id, id);
 
     QVERIFY(c.db.upsertFile(entry(c.locationId, "/lib/p.jpg", 10, 200)));
     detail = c.db.fileDetail(id);
@@ -292,15 +292,27 @@ void TestFiles::lookups()
     QCOMPARE(c.db.locationIdOfFile(0), 0);
     QCOMPARE(c.db.locationIdOfFile(id + 1), 0);
 
-    const FileRef found = c.db.fileByFrn(QStringLiteral("0x00010000000000a1"));
+    const QList<qint64> here{c.locationId};
+    const FileRef found = c.db.fileByFrn(QStringLiteral("0x00010000000000a1"), here);
     QCOMPARE(found.id, id);
     QCOMPARE(found.path, QStringLiteral("C:/Docs/Report.pdf"));
-    QCOMPARE(c.db.fileByFrn(QStringLiteral("0x2")).id, 0);
-    QCOMPARE(c.db.fileByFrn(QString()).id, 0);
+    QCOMPARE(c.db.fileByFrn(QStringLiteral("0x2"), here).id, 0);
+    QCOMPARE(c.db.fileByFrn(QString(), here).id, 0);
+    QCOMPARE(c.db.fileByFrn(QStringLiteral("0x00010000000000a1"), {}).id, 0);
 
-    QVERIFY(!c.db.deleteFileByFrn(QStringLiteral("0x2")));
-    QVERIFY(!c.db.deleteFileByFrn(QString()));
-    QVERIFY(c.db.deleteFileByFrn(QStringLiteral("0x00010000000000a1")));
+    // The same number on another volume's location is another file: neither
+    // lookup nor delete of one reaches the other.
+    const qint64 other = c.db.addLocation(QStringLiteral("D:/"));
+    QVERIFY(c.db.insertFiles({entry(other, "D:/Report.pdf", 1, 1, {}, "0x00010000000000a1")}));
+    const qint64 otherId = c.db.fileIdByPath(QStringLiteral("D:/Report.pdf"));
+    QCOMPARE(c.db.fileByFrn(QStringLiteral("0x00010000000000a1"), {other}).id, otherId);
+    QCOMPARE(c.db.fileByFrn(QStringLiteral("0x00010000000000a1"), here).id, id);
+
+    QVERIFY(!c.db.deleteFileByFrn(QStringLiteral("0x2"), here));
+    QVERIFY(!c.db.deleteFileByFrn(QString(), here));
+    QVERIFY(!c.db.deleteFileByFrn(QStringLiteral("0x00010000000000a1"), {}));
+    QVERIFY(c.db.deleteFileByFrn(QStringLiteral("0x00010000000000a1"), here));
+    QCOMPARE(c.db.fileIdByPath(QStringLiteral("D:/Report.pdf")), otherId);
     QCOMPARE(c.db.fileIdByPath(QStringLiteral("C:/Docs/Report.pdf")), 0);
 }
 
