@@ -8,6 +8,10 @@
 #include <QStringList>
 
 #include <memory>
+
+namespace Ort {
+struct Session;
+}
 #include <vector>
 
 // Up to three ImageNet labels for an image, from a classification network on
@@ -30,11 +34,16 @@ public:
     bool isReady() const;
 
     // Labels in order of decreasing probability; empty when not ready or the
-    // image is 7 pixels or less wide or high.
-    QStringList classify(const QImage &image);
+    // image is 7 pixels or less wide or high. A run that failed (the runtime
+    // threw, the output did not hold the scores) also answers empty and sets
+    // *failed, so the caller can leave the image for a later run.
+    QStringList classify(const QImage &image, bool *failed = nullptr);
 
 private:
     void release();
+    // Empty when the network takes the 224 x 224 float input and gives one
+    // float score per class; otherwise what it expected and what it found.
+    static QString modelMismatch(Ort::Session &session);
 
     struct Runtime;
     std::unique_ptr<Runtime> m_runtime;

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <limits>
 
 // The tiny model of data/ (see make_tiny_classifier.py) turns plain colours
 // into known probabilities: red -> class 10 at 0.80; green -> 20, 21, 22 at
@@ -52,10 +53,13 @@ private slots:
     void labelFile_data();
     void labelFile();
     void unusableModel();
+    void unfitModel_data();
+    void unfitModel();
     void aiTagsForm();
     void chooseClasses_data();
     void chooseClasses();
     void softmaxOfLargeScores();
+    void softmaxOfNaN();
     void wideImageCropIsBlackAboveAndBelow();
 };
 
@@ -147,6 +151,48 @@ void TestClassifier::unusableModel()
     QVERIFY(!classifier.isReady());
 }
 
+void TestClassifier::unfitModel_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("loads");
+    QTest::addColumn<QString>("found");
+    QTest::addColumn<bool>("runFails");
+
+    // See make_unfit_classifiers.py.
+    QTest::newRow("32 x 32 input") << "input32" << false << "float 1 × 3 × 32 × 32" << false;
+    QTest::newRow("int64 scores") << "int64out" << false << "int64 1 × 1000" << false;
+    QTest::newRow("NaN scores: no label, not a failure") << "nan" << true << QString() << false;
+    QTest::newRow("fails at every run") << "failing" << true << QString() << true;
+}
+
+void TestClassifier::unfitModel()
+{
+    QFETCH(QString, model);
+    QFETCH(bool, loads);
+    QFETCH(QString, found);
+    QFETCH(bool, runFails);
+
+    QTemporaryDir models;
+    QVERIFY(models.isValid());
+    QVERIFY(writeModels(models.path(), labelLines(1000, "\n")));
+    QVERIFY(QFile::remove(models.filePath(QStringLiteral("imagenet_cls.onnx"))));
+    QVERIFY(QFile::copy(testData + QStringLiteral("/unfit/%1.onnx").arg(model),
+                        models.filePath(QStringLiteral("imagenet_cls.onnx"))));
+
+    Classifier classifier;
+    QString message;
+    QCOMPARE(classifier.load(models.path(), &message), loads);
+    QCOMPARE(classifier.isReady(), loads);
+    if (!loads) {
+        // Says what it wanted and what it got.
+        QVERIFY2(message.contains(QStringLiteral("1 × 3 × 224 × 224")) && message.contains(found),
+                 qPrintable(message));
+    }
+    bool failed = !runFails;
+    QCOMPARE(classifier.classify(plain(32, 32, qRgb(255, 0, 0)), &failed), QStringList{});
+    QCOMPARE(failed, runFails);
+}
+
 void TestClassifier::aiTagsForm()
 {
     QCOMPARE(aiTagsJson({}), QStringLiteral("[]"));
@@ -169,6 +215,9 @@ void TestClassifier::chooseClasses_data()
     QTest::newRow("never more than three")
         << std::vector<double>{0.25, 0.25, 0.25, 0.25} << QList<int>{0, 1, 2};
     QTest::newRow("fewer classes than three") << std::vector<double>{0.4, 0.6} << QList<int>{1, 0};
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("NaN is below the threshold") << std::vector<double>{nan, 0.5, nan, 0.3} << QList<int>{1, 3};
+    QTest::newRow("nothing but NaN: no label") << std::vector<double>{nan, nan, nan} << QList<int>{};
 }
 
 void TestClassifier::chooseClasses()
@@ -188,6 +237,15 @@ void TestClassifier::softmaxOfLargeScores()
     QVERIFY(qAbs(p[0] - first) < 1e-12);
     QVERIFY(qAbs(p[1] - (1.0 - first)) < 1e-12);
     QCOMPARE(p[2], 0.0);
+}
+
+void TestClassifier::softmaxOfNaN()
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float scores[] = {nan, 0.0f, 0.0f};
+    QCOMPARE(softmax(scores, 3), (std::vector<double>{0.0, 0.5, 0.5}));
+    const float none[] = {nan, nan};
+    QCOMPARE(softmax(none, 2), (std::vector<double>{0.0, 0.0}));
 }
 
 // 1,000 x 200 fits as 256 x 51; the centre square takes rows 86 to 136 of it
