@@ -6,9 +6,12 @@
 #include "store/database.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QImageReader>
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -44,6 +47,21 @@ AnalysisImage decodeForAnalysis(const QString &path, int maxSide, int exifOrient
     return result;
 }
 
+namespace {
+
+// What the analysis of one image found; written to the catalogue afterwards,
+// so that no file is read or decoded while the write lock is held.
+struct ImageResult {
+    qint64 id = 0;
+    QString exifJson;
+    // Unset: leave the column as it is (engine missing, or its run failed
+    // and the image is to be tried again by a later run).
+    std::optional<QString> ocrText;
+    std::optional<QString> aiTags;
+};
+
+} // namespace
+
 void MetadataWorker::run(const QString &dbPath, const QString &modelsDir)
 {
     stopRequested = false;
@@ -67,39 +85,67 @@ void MetadataWorker::run(const QString &dbPath, const QString &modelsDir)
     qlonglong processed = 0;
     qlonglong ocrLines = 0;
 
+    const auto analyse = [&](const FileRef &file) {
+        ImageResult result;
+        result.id = file.id;
+        ++processed;
+        // A pipe, socket or device named like an image would block the
+        // reader (or never end); like a vanished file it is no image.
+        const QFileInfo info(file.path);
+        if (!info.isFile()) {
+            result.exifJson = exifToJson(ExifInfo());
+            result.ocrText = QString();
+            result.aiTags = aiTagsJson({});
+            return result;
+        }
+        ExifInfo exif;
+        readImageMetadata(file.path, exif);
+        const AnalysisImage decoded = decodeForAnalysis(file.path, maxSide, exif.orientation);
+        if (decoded.image.isNull()) {
+            // Marked done for both analyses so that later runs skip it.
+            result.exifJson = exifToJson(exif);
+            result.ocrText = QString();
+            result.aiTags = aiTagsJson({});
+            return result;
+        }
+        if (exif.width < 1) {
+            exif.width = decoded.fullSize.width();
+            exif.height = decoded.fullSize.height();
+        }
+        result.exifJson = exifToJson(exif);
+        if (ocrReady) {
+            const QString text = ocr.recognise(decoded.image);
+            if (!text.isEmpty())
+                ocrLines += text.count(QLatin1Char('\n')) + 1;
+            result.ocrText = text;
+        }
+        if (classifierReady) {
+            bool classifyFailed = false;
+            const QStringList labels = classifier.classify(decoded.image, &classifyFailed);
+            // A failed run says nothing about the image: it stays pending.
+            if (!classifyFailed)
+                result.aiTags = aiTagsJson(labels);
+        }
+        if (processed % kProgressEvery == 0)
+            emit progress(processed, total, file.path);
+        return result;
+    };
+
     for (qsizetype start = 0; start < pending.size() && !stopRequested; start += kChunkSize) {
         const qsizetype end = std::min(start + kChunkSize, pending.size());
+        std::vector<ImageResult> results;
+        results.reserve(std::size_t(end - start));
+        for (qsizetype k = start; k < end; ++k)
+            results.push_back(analyse(pending.at(k)));
+
         // A failed BEGIN leaves each update to commit on its own.
         const bool inTransaction = db.exec(QStringLiteral("BEGIN IMMEDIATE"));
-        for (qsizetype k = start; k < end; ++k) {
-            const FileRef &file = pending.at(k);
-            ExifInfo exif;
-            readImageMetadata(file.path, exif);
-            db.setExifJson(file.id, exifToJson(exif));
-
-            const AnalysisImage decoded = decodeForAnalysis(file.path, maxSide, exif.orientation);
-            ++processed;
-            if (decoded.image.isNull()) {
-                // Marked done for both analyses so that later runs skip it.
-                db.setOcrText(file.id, QString());
-                db.setAiTags(file.id, aiTagsJson({}));
-                continue;
-            }
-            if (exif.width < 1) {
-                exif.width = decoded.fullSize.width();
-                exif.height = decoded.fullSize.height();
-                db.setExifJson(file.id, exifToJson(exif));
-            }
-            if (ocrReady) {
-                const QString text = ocr.recognise(decoded.image);
-                if (!text.isEmpty())
-                    ocrLines += text.count(QLatin1Char('\n')) + 1;
-                db.setOcrText(file.id, text);
-            }
-            if (classifierReady)
-                db.setAiTags(file.id, aiTagsJson(classifier.classify(decoded.image)));
-            if (processed % kProgressEvery == 0)
-                emit progress(processed, total, file.path);
+        for (const ImageResult &result : results) {
+            db.setExifJson(result.id, result.exifJson);
+            if (result.ocrText)
+                db.setOcrText(result.id, *result.ocrText);
+            if (result.aiTags)
+                db.setAiTags(result.id, *result.aiTags);
         }
         // A COMMIT that fails would leave the transaction open, swallowing every
         // later chunk into it until the connection closes and drops them all.

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QDebug>
 #include <QFileInfo>
 
 namespace {
@@ -18,8 +19,26 @@ namespace {
 // catalogue stays fully indexed for the other connections meanwhile.
 constexpr qint64 kBulkLoadFloor = 5000;
 
+// An entry the walk found by name but cannot read (nor, for a folder, enter):
+// counted as an error and logged with its folder, never dropped in silence.
+void walkError(ScanRecorder &recorder, const FileEntry &entry)
+{
+    recorder.countError();
+    // Listing names are decoded as UTF-8; a name that is not valid UTF-8
+    // comes back with replacement characters and no longer names the entry.
+    if (entry.name.contains(QChar::ReplacementCharacter))
+        qWarning().noquote() << QStringLiteral("[scan] skipped \"%1\" in %2: the name is not valid UTF-8 "
+                                               "and cannot be stored faithfully")
+                                    .arg(entry.name, entry.parent);
+    else
+        qWarning().noquote() << QStringLiteral("[scan] skipped \"%1\" in %2: it cannot be read "
+                                               "(path too long, or no access)")
+                                    .arg(entry.name, entry.parent);
+}
+
 // Walks `rootPath` as the platform's directory iterator yields it, hidden and
-// system entries included, without following symbolic links.
+// system entries included, without following symbolic links. Pipes, sockets
+// and devices are passed by: opening one could block the scan.
 void walkTree(const QString &rootPath, ScanRecorder &recorder, const std::atomic<bool> &stopRequested)
 {
     const QString root = QDir::fromNativeSeparators(rootPath);
@@ -51,6 +70,12 @@ void walkTree(const QString &rootPath, ScanRecorder &recorder, const std::atomic
         entry.name = info.fileName();
         entry.isDir = info.isDir();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        if (!info.exists()) {
+            walkError(recorder, entry);
+            continue;
+        }
+        if (!info.isFile() && !info.isDir())
+            continue;
         ScanRecorder::fillFromFileInfo(entry, info);
 #else
         // Each entry's status is read relative to its directory, kept open
@@ -60,8 +85,16 @@ void walkTree(const QString &rootPath, ScanRecorder &recorder, const std::atomic
             statusDir.open(nativePath(statusDirPath));
         }
         platform::EntryStatus status;
-        if (!statusDir.entryStatus(nativePath(entry.name), status))
-            platform::entryStatus(nativePath(entry.path), status);
+        if (!statusDir.entryStatus(nativePath(entry.name), status)
+            && !platform::entryStatus(nativePath(entry.path), status)) {
+            walkError(recorder, entry);
+            continue;
+        }
+        if (status.isOther)
+            continue;
+        // The listing's type may be unknown on some file systems; the
+        // status decides.
+        entry.isDir = status.isDirectory;
         ScanRecorder::fillFromStatus(entry, info, status);
 #endif
         recorder.record(std::move(entry), true);

@@ -317,6 +317,11 @@ qint64 ScanRecorder::dirsIndexed() const
     return m_dirsIndexed;
 }
 
+void ScanRecorder::countError()
+{
+    ++m_errors;
+}
+
 qint64 ScanRecorder::errors() const
 {
     return m_errors;

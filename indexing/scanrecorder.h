@@ -65,6 +65,9 @@ public:
     // again are removed only when `complete` (the traversal ran to its end).
     void finish(bool complete);
 
+    // An entry the traversal found but could not read or represent.
+    void countError();
+
     // The counters the scanner reports.
     qint64 filesIndexed() const;
     qint64 dirsIndexed() const;

@@ -49,6 +49,10 @@ bool readEntryFacts(const QString &path, FileEntry &entry)
     const QFileInfo info(path);
     if (!info.exists() || info.isSymLink() || info.isAlias())
         return false;
+    // A pipe, socket or device is nothing to catalogue, and opening it for a
+    // fingerprint could block the monitor.
+    if (!info.isFile() && !info.isDir())
+        return false;
     entry.isDir = info.isDir();
     entry.extension = entry.isDir ? QString() : info.suffix().toLower();
     entry.size = entry.isDir ? 0 : info.size();

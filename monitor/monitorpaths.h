@@ -28,5 +28,6 @@ bool isCatalogueFile(const QString &path, const QString &catalogueFile);
 // The facts of a path that make a catalogue entry: directory flag, extension,
 // size, modification time and creation time (the modification time where the
 // platform reports no birth time). False, with the entry untouched, when the
-// path does not exist or is a symbolic link or alias.
+// path does not exist, is a symbolic link or alias, or is neither a regular
+// file nor a folder (a pipe, socket or device).
 bool readEntryFacts(const QString &path, FileEntry &entry);

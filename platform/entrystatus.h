@@ -8,6 +8,9 @@ namespace platform {
 // What the file system keeps about one entry, read without opening it.
 struct EntryStatus {
     bool isDirectory = false;
+    // Neither a regular file nor a directory (a pipe, socket or device), on
+    // systems that have such entries: nothing to catalogue or open.
+    bool isOther = false;
     std::uint64_t size = 0;
     // Milliseconds since 1970-01-01 UTC, rounded down to the millisecond;
     // 0 where the file system keeps no such time.

@@ -21,6 +21,7 @@ bool statusAt(int dirFd, const char *path, EntryStatus &status)
     struct statx buffer;
     if (statx(dirFd, path, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_BASIC_STATS | STATX_BTIME, &buffer) == 0) {
         status.isDirectory = S_ISDIR(buffer.stx_mode);
+        status.isOther = !S_ISDIR(buffer.stx_mode) && !S_ISREG(buffer.stx_mode) && !S_ISLNK(buffer.stx_mode);
         status.size = buffer.stx_size;
         status.modifiedMs = toMs(buffer.stx_mtime.tv_sec, buffer.stx_mtime.tv_nsec);
         status.bornMs = (buffer.stx_mask & STATX_BTIME) ? toMs(buffer.stx_btime.tv_sec, buffer.stx_btime.tv_nsec) : 0;
@@ -35,6 +36,7 @@ bool statusAt(int dirFd, const char *path, EntryStatus &status)
     if (fstatat(dirFd, path, &st, AT_SYMLINK_NOFOLLOW) != 0)
         return false;
     status.isDirectory = S_ISDIR(st.st_mode);
+    status.isOther = !S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode);
     status.size = static_cast<std::uint64_t>(st.st_size);
     status.modifiedMs = toMs(st.st_mtim.tv_sec, st.st_mtim.tv_nsec);
     status.bornMs = 0;

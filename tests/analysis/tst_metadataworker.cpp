@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QThread>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString tinyClassifier = QStringLiteral(NORVALE_ANALYSIS_TESTDATA);
@@ -120,6 +122,8 @@ private slots:
     void stopTakesEffectAtTheEndOfTheChunk();
     void unopenableCatalogue();
     void runsOnItsOwnThread();
+    void pipeNamedLikeAnImage();
+    void failedClassificationStaysPending();
 };
 
 // Without models only EXIF is stored; undecodable files are marked done.
@@ -376,6 +380,56 @@ void TestMetadataWorker::runsOnItsOwnThread()
     QCOMPARE(paths, QStringList{cat.path(QStringLiteral("one.png"))});
     QCOMPARE(cat.value(cat.db.fileIdByPath(cat.path(QStringLiteral("one.png"))), "exif_json"),
              QStringLiteral(R"({"height":10,"width":20})"));
+}
+
+// A pipe named like an image is never opened: the run ends, and another
+// connection writes meanwhile, because no file is read inside a transaction.
+void TestMetadataWorker::pipeNamedLikeAnImage()
+{
+    Catalogue cat;
+    QVERIFY(cat.isValid());
+    const qint64 red = cat.add(QStringLiteral("red.png"), encoded(plain(30, 20, qRgb(255, 0, 0)), "PNG"));
+    const qint64 pipe = cat.add(QStringLiteral("pipe.jpg"), QByteArray());
+    QVERIFY(QFile::remove(cat.path(QStringLiteral("pipe.jpg"))));
+    QCOMPARE(::mkfifo(QFile::encodeName(cat.path(QStringLiteral("pipe.jpg"))).constData(), 0644), 0);
+    const QString dbPath = cat.dbPath();
+
+    QThread thread;
+    auto *worker = new MetadataWorker;
+    worker->moveToThread(&thread);
+    connect(&thread, &QThread::started, worker, [worker, dbPath] { worker->run(dbPath, tinyClassifier); });
+    connect(worker, &MetadataWorker::finished, &thread, &QThread::quit, Qt::DirectConnection);
+    connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
+    thread.start();
+    // Within the busy timeout, whatever the worker is doing.
+    QVERIFY2(cat.db.setMetaValue(QStringLiteral("probe"), QStringLiteral("written")), qPrintable(cat.db.lastError()));
+    // A hung worker would never end; this bound only guards the suite.
+    QVERIFY(thread.wait(120000));
+
+    QCOMPARE(cat.value(pipe, "exif_json"), QStringLiteral("{}"));
+    QCOMPARE(cat.value(pipe, "ai_tags"), QStringLiteral("[]"));
+    QCOMPARE(cat.value(red, "ai_tags"), QStringLiteral(R"(["scarlet, crimson"])"));
+}
+
+// A classifier run that fails says nothing about the image: it stays pending
+// for a later run instead of being marked done with "[]".
+void TestMetadataWorker::failedClassificationStaysPending()
+{
+    Catalogue cat;
+    QVERIFY(cat.isValid());
+    const qint64 red = cat.add(QStringLiteral("red.png"), encoded(plain(30, 20, qRgb(255, 0, 0)), "PNG"));
+    QTemporaryDir models;
+    QVERIFY(models.isValid());
+    QVERIFY(QFile::link(tinyClassifier + QStringLiteral("/unfit/failing.onnx"),
+                        models.filePath(QStringLiteral("imagenet_cls.onnx"))));
+    QVERIFY(linkModels(models.path(), {QStringLiteral("imagenet_labels.txt")}, tinyClassifier));
+
+    MetadataWorker worker;
+    worker.run(cat.dbPath(), models.path());
+
+    QCOMPARE(cat.value(red, "exif_json"), QStringLiteral(R"({"height":20,"width":30})"));
+    QCOMPARE(cat.value(red, "ai_tags"), QStringLiteral("NULL"));
+    QCOMPARE(cat.db.pendingAnalysisFiles(false, true).size(), 1);
 }
 
 QTEST_MAIN(TestMetadataWorker)

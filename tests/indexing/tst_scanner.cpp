@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -124,9 +125,16 @@ private slots:
         fx.makeDir(QStringLiteral("photos.2020/deeper"));
         QVERIFY(QFile::link(photo, fx.path(QStringLiteral("link-to-file"))));
         QVERIFY(QFile::link(fx.path(QStringLiteral("photos.2020")), fx.path(QStringLiteral("link-to-folder"))));
-        // A named pipe cannot be opened for fingerprinting: recorded, counted
-        // as an error, without fingerprint or reference.
-        QCOMPARE(::mkfifo(QFile::encodeName(fx.path(QStringLiteral("pipe"))).constData(), 0644), 0);
+        // A named pipe is neither file nor folder: passed by, never opened.
+        QCOMPARE(::mkfifo(QFile::encodeName(fx.path(QStringLiteral("pipe.jpg"))).constData(), 0644), 0);
+        // A folder whose name is not UTF-8 cannot be listed under a name the
+        // catalogue stores: counted and logged with its folder.
+        const QByteArray badName = QFile::encodeName(fx.root()) + "/bad\xff";
+        QCOMPARE(::mkdir(badName.constData(), 0755), 0);
+        QCOMPARE(::close(::open((badName + "/inside.txt").constData(), O_CREAT | O_WRONLY, 0644)), 0);
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^\\[scan\\] skipped .* in %1: the name is not valid UTF-8")
+                                                    .arg(QRegularExpression::escape(fx.root()))));
         int expectedErrors = 1;
         if (::geteuid() != 0) {
             fx.writeFile(QStringLiteral("locked.txt"), QByteArray("secret"));
@@ -138,7 +146,8 @@ private slots:
         const auto rows = fx.rows();
         QCOMPARE(out.errors, expectedErrors);
         QCOMPARE(out.dirs, 2);
-        QCOMPARE(out.files, 6 + expectedErrors - 1);
+        QCOMPARE(out.files, 5 + expectedErrors - 1);
+        QVERIFY(!rows.contains(fx.path(QStringLiteral("pipe.jpg"))));
         QVERIFY(!rows.contains(fx.path(QStringLiteral("link-to-file"))));
         QVERIFY(!rows.contains(fx.path(QStringLiteral("link-to-folder"))));
         QVERIFY(!rows.contains(fx.path(QStringLiteral("link-to-folder/inside.png"))));
@@ -172,10 +181,8 @@ private slots:
         QCOMPARE(rows.value(fx.path(QStringLiteral("photos.2020/inside.png"))).parent,
                  fx.path(QStringLiteral("photos.2020")));
 
-        const CatalogueRow pipe = rows.value(fx.path(QStringLiteral("pipe")));
-        QVERIFY(!pipe.isDir);
-        QVERIFY(pipe.fingerprintNull);
-        QVERIFY(pipe.frnNull);
+        for (const QString &path : rows.keys())
+            QVERIFY2(!path.contains(QStringLiteral("bad")), qPrintable(path));
     }
 
     // A stop ends the walk at the next entry; what was collected is written.
