@@ -64,9 +64,10 @@ def main():
     save("nan", nodes, [1, 3, 224, 224], TensorProto.FLOAT, [1, CLASSES], inits)
 
     # 150,528 input values do not split into rows of 1,000: every run fails.
+    # The free height and width keep the load from finding that out.
     nodes = [helper.make_node("Reshape", ["image", "rows"], ["scores"])]
     inits = [numpy_helper.from_array(np.array([-1, CLASSES], dtype=np.int64), "rows")]
-    save("failing", nodes, [1, 3, 224, 224], TensorProto.FLOAT, ["n", "c"], inits)
+    save("failing", nodes, [1, 3, "h", "w"], TensorProto.FLOAT, ["n", "c"], inits)
 
 
 if __name__ == "__main__":

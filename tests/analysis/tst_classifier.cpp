@@ -181,7 +181,7 @@ void TestClassifier::unfitModel()
 
     Classifier classifier;
     QString message;
-    QCOMPARE(classifier.load(models.path(), &message), loads);
+    QVERIFY2(classifier.load(models.path(), &message) == loads, qPrintable(message));
     QCOMPARE(classifier.isReady(), loads);
     if (!loads) {
         // Says what it wanted and what it got.
