@@ -456,6 +456,14 @@ void Database::recordError()
         m_lastError = QString::fromUtf8(sqlite3_errmsg(m_db));
 }
 
+bool Database::execRecorded(Statement &st)
+{
+    if (st.exec())
+        return true;
+    recordError();
+    return false;
+}
+
 bool Database::exec(const QString &sql)
 {
     if (!m_db)
@@ -486,7 +494,7 @@ bool Database::setMetaValue(const QString &key, const QString &value)
     Statement st(m_db, QStringLiteral("INSERT OR REPLACE INTO meta(key, value) VALUES(?1, ?2)"));
     st.bindText(1, key);
     st.bindText(2, value);
-    return st.exec();
+    return execRecorded(st);
 }
 
 bool Database::hasColumn(const QString &table, const QString &column)

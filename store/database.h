@@ -19,6 +19,9 @@ struct LocationInfo {
     QString path;
     qint64 fileCount = 0;
     qint64 totalSize = 0;
+    // The live monitor last found the location unreadable (a drive unplugged,
+    // a share gone); its rows are kept as they were.
+    bool offline = false;
 };
 
 // What the scanner, the live monitor and a trash restore hand to the store for
@@ -245,6 +248,8 @@ struct RescannedFile {
 // lastError(), which the caller shows. Without a connection every operation
 // returns its failure value, except insertFiles and renamePathPrefix, which
 // have nothing to do and return true.
+class Statement;
+
 class Database final
 {
     Q_DECLARE_TR_FUNCTIONS(Database)
@@ -279,6 +284,9 @@ public:
     QList<LocationInfo> listLocations();
     qint64 addLocation(const QString &path);
     bool removeLocation(qint64 locationId);
+    // Marks a location as unreadable (kept with all its rows) or readable again.
+    bool setLocationOffline(qint64 locationId, bool offline);
+    bool isLocationOffline(qint64 locationId);
     bool clearLocationFiles(qint64 locationId);
     bool insertFiles(const QList<FileEntry> &entries);
     bool upsertFile(const FileEntry &entry);
@@ -477,6 +485,9 @@ private:
     void migrate();
     // Keeps the connection's SQLite message as lastError().
     void recordError();
+    // Runs a statement that returns no rows; a failure (the catalogue busy
+    // past its timeout, a constraint) leaves SQLite's message as lastError().
+    bool execRecorded(Statement &st);
     // Commits when `ok`, otherwise (or when the commit fails) rolls back,
     // keeping the failing statement's message as lastError(); returns whether
     // the transaction was committed.

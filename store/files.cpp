@@ -47,9 +47,10 @@ QList<LocationInfo> Database::listLocations()
     QList<LocationInfo> locations;
     Statement st(m_db, QStringLiteral(
         "SELECT l.id, l.path,   (SELECT COUNT(*) FROM files f WHERE f.location_id = l.id AND f.is_dir = 0),   "
-        "(SELECT COALESCE(SUM(f.size), 0) FROM files f WHERE f.location_id = l.id) FROM locations l ORDER BY l.path"));
+        "(SELECT COALESCE(SUM(f.size), 0) FROM files f WHERE f.location_id = l.id), "
+        "EXISTS(SELECT 1 FROM meta m WHERE m.key = 'location_offline_' || l.id) FROM locations l ORDER BY l.path"));
     while (st.next())
-        locations.append({st.int64(0), st.text(1), st.int64(2), st.int64(3)});
+        locations.append({st.int64(0), st.text(1), st.int64(2), st.int64(3), st.int64(4) != 0});
     return locations;
 }
 
@@ -76,14 +77,37 @@ bool Database::removeLocation(qint64 locationId)
 {
     Statement st(m_db, QStringLiteral("DELETE FROM locations WHERE id = ?1"));
     st.bindInt64(1, locationId);
-    return st.exec();
+    if (!st.exec())
+        return false;
+    setLocationOffline(locationId, false);
+    return true;
+}
+
+// The mark lives in meta beside the journal cursors, so that catalogues of
+// every schema version read it alike.
+bool Database::setLocationOffline(qint64 locationId, bool offline)
+{
+    Statement st(m_db, offline ? QStringLiteral("INSERT OR REPLACE INTO meta(key, value) VALUES('location_offline_' || ?1, '1')")
+                               : QStringLiteral("DELETE FROM meta WHERE key = 'location_offline_' || ?1"));
+    st.bindInt64(1, locationId);
+    if (st.exec())
+        return true;
+    recordError();
+    return false;
+}
+
+bool Database::isLocationOffline(qint64 locationId)
+{
+    Statement st(m_db, QStringLiteral("SELECT 1 FROM meta WHERE key = 'location_offline_' || ?1"));
+    st.bindInt64(1, locationId);
+    return st.next();
 }
 
 bool Database::clearLocationFiles(qint64 locationId)
 {
     Statement st(m_db, QStringLiteral("DELETE FROM files WHERE location_id = ?1"));
     st.bindInt64(1, locationId);
-    return st.exec();
+    return execRecorded(st);
 }
 
 bool Database::insertFiles(const QList<FileEntry> &entries)

@@ -88,7 +88,7 @@ bool Database::updateFileType(qint64 typeId, const QString &name, const QString 
     st.bindText(1, trimmed);
     st.bindText(2, normalizeExtensions(extensions));
     st.bindInt64(3, typeId);
-    return st.exec();
+    return execRecorded(st);
 }
 
 bool Database::deleteFileType(qint64 typeId)
@@ -106,7 +106,7 @@ bool Database::deleteFileType(qint64 typeId)
     }
     Statement st(m_db, QStringLiteral("DELETE FROM file_types WHERE id = ?1"));
     st.bindInt64(1, typeId);
-    return st.exec();
+    return execRecorded(st);
 }
 
 namespace {

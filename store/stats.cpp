@@ -249,7 +249,7 @@ bool Database::setAnalysisText(const QString &column, qint64 fileId, const QStri
     Statement st(m_db, QStringLiteral("UPDATE files SET %1 = ?2 WHERE id = ?1").arg(column));
     st.bindInt64(1, fileId);
     st.bindText(2, text);
-    return st.exec();
+    return execRecorded(st);
 }
 
 bool Database::setExifJson(qint64 fileId, const QString &text)

@@ -82,7 +82,7 @@ bool Database::renameTag(qint64 tagId, const QString &name)
     Statement st(m_db, QStringLiteral("UPDATE tags SET name = ?2 WHERE id = ?1"));
     st.bindInt64(1, tagId);
     st.bindText(2, name.trimmed());
-    return st.exec();
+    return execRecorded(st);
 }
 
 bool Database::deleteTag(qint64 tagId)
@@ -97,7 +97,7 @@ bool Database::deleteTag(qint64 tagId)
     }
     Statement st(m_db, QStringLiteral("DELETE FROM tags WHERE id = ?1"));
     st.bindInt64(1, tagId);
-    return st.exec();
+    return execRecorded(st);
 }
 
 QStringList Database::tagNamesOfFile(qint64 fileId)
@@ -126,7 +126,7 @@ bool Database::setFileTag(qint64 fileId, qint64 tagId, bool on)
     st.bindInt64(2, tagId);
     if (on)
         st.bindText(3, QStringLiteral("manual"));
-    return st.exec();
+    return execRecorded(st);
 }
 
 bool Database::addTagToFiles(qint64 tagId, const QList<qint64> &fileIds)
@@ -227,7 +227,7 @@ bool Database::updateRule(const RuleInfo &rule)
     st.bindInt64(1, rule.id);
     bindRuleFields(st, 2, rule.name, rule.enabled, rule.priority, rule.matchType, rule.pattern,
                    rule.targetTagId);
-    return st.exec();
+    return execRecorded(st);
 }
 
 bool Database::deleteRule(qint64 ruleId)
@@ -236,7 +236,7 @@ bool Database::deleteRule(qint64 ruleId)
         return false;
     Statement st(m_db, QStringLiteral("DELETE FROM rules WHERE id = ?1"));
     st.bindInt64(1, ruleId);
-    return st.exec();
+    return execRecorded(st);
 }
 
 QList<CollectionInfo> Database::listCollections()
@@ -284,7 +284,7 @@ bool Database::updateCollection(qint64 collectionId, const QString &name, const 
     st.bindText(2, name.trimmed());
     // An emptied query is kept as empty text, not NULL.
     st.bindText(3, query);
-    return st.exec();
+    return execRecorded(st);
 }
 
 bool Database::deleteCollection(qint64 collectionId)
@@ -293,5 +293,5 @@ bool Database::deleteCollection(qint64 collectionId)
         return false;
     Statement st(m_db, QStringLiteral("DELETE FROM collections WHERE id = ?1"));
     st.bindInt64(1, collectionId);
-    return st.exec();
+    return execRecorded(st);
 }

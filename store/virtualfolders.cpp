@@ -67,7 +67,7 @@ bool Database::renameVirtualFolder(qint64 folderId, const QString &name)
     Statement st(m_db, QStringLiteral("UPDATE virtual_folders SET name = ?1 WHERE id = ?2"));
     st.bindText(1, trimmed);
     st.bindInt64(2, folderId);
-    return st.exec();
+    return execRecorded(st);
 }
 
 bool Database::moveVirtualFolder(qint64 folderId, qint64 newParentId)
@@ -94,7 +94,7 @@ bool Database::moveVirtualFolder(qint64 folderId, qint64 newParentId)
     else
         st.bindNull(1);
     st.bindInt64(2, folderId);
-    return st.exec();
+    return execRecorded(st);
 }
 
 bool Database::deleteVirtualFolder(qint64 folderId)
