@@ -19,21 +19,21 @@ namespace {
 // catalogue stays fully indexed for the other connections meanwhile.
 constexpr qint64 kBulkLoadFloor = 5000;
 
-// An entry the walk found by name but cannot read (nor, for a folder, enter):
-// counted as an error and logged with its folder, never dropped in silence.
-void walkError(ScanRecorder &recorder, const FileEntry &entry)
+// An entry the walk cannot read or represent: counted as an error and logged
+// with its folder, never dropped in silence.
+void walkError(ScanRecorder &recorder, const QString &name, const QString &folder, const char *reason)
 {
     recorder.countError();
-    // Listing names are decoded as UTF-8; a name that is not valid UTF-8
-    // comes back with replacement characters and no longer names the entry.
-    if (entry.name.contains(QChar::ReplacementCharacter))
-        qWarning().noquote() << QStringLiteral("[scan] skipped \"%1\" in %2: the name is not valid UTF-8 "
-                                               "and cannot be stored faithfully")
-                                    .arg(entry.name, entry.parent);
-    else
-        qWarning().noquote() << QStringLiteral("[scan] skipped \"%1\" in %2: it cannot be read "
-                                               "(path too long, or no access)")
-                                    .arg(entry.name, entry.parent);
+    qWarning().noquote() << QStringLiteral("[scan] skipped \"%1\" in %2: %3").arg(name, folder, QLatin1String(reason));
+}
+
+// Names the listing passes over because they are not UTF-8 (Linux): they and
+// a folder's whole contents would vanish unseen.
+void reportUndecodableNames(ScanRecorder &recorder, const QString &folder)
+{
+    for (const std::string &raw : platform::undecodableNames(nativePath(folder)))
+        walkError(recorder, QString::fromUtf8(raw), folder,
+                  "the name is not valid UTF-8 and cannot be stored faithfully");
 }
 
 // Walks `rootPath` as the platform's directory iterator yields it, hidden and
@@ -47,6 +47,7 @@ void walkTree(const QString &rootPath, ScanRecorder &recorder, const std::atomic
     const QString firstChild = root.endsWith(QLatin1Char('/')) ? root + QLatin1Char('x')
                                                                : root + QLatin1String("/x");
     recorder.begin(QDir::fromNativeSeparators(QFileInfo(firstChild).path()));
+    reportUndecodableNames(recorder, root);
 
     QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
@@ -71,7 +72,7 @@ void walkTree(const QString &rootPath, ScanRecorder &recorder, const std::atomic
         entry.isDir = info.isDir();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
         if (!info.exists()) {
-            walkError(recorder, entry);
+            walkError(recorder, entry.name, entry.parent, "it cannot be read (path too long, or no access)");
             continue;
         }
         if (!info.isFile() && !info.isDir())
@@ -87,7 +88,7 @@ void walkTree(const QString &rootPath, ScanRecorder &recorder, const std::atomic
         platform::EntryStatus status;
         if (!statusDir.entryStatus(nativePath(entry.name), status)
             && !platform::entryStatus(nativePath(entry.path), status)) {
-            walkError(recorder, entry);
+            walkError(recorder, entry.name, entry.parent, "it cannot be read (path too long, or no access)");
             continue;
         }
         if (status.isOther)
@@ -97,6 +98,8 @@ void walkTree(const QString &rootPath, ScanRecorder &recorder, const std::atomic
         entry.isDir = status.isDirectory;
         ScanRecorder::fillFromStatus(entry, info, status);
 #endif
+        if (entry.isDir)
+            reportUndecodableNames(recorder, entry.path);
         recorder.record(std::move(entry), true);
     }
     // A root that is missing or cannot be listed (a drive not plugged in)

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace platform {
 
@@ -22,6 +24,12 @@ struct EntryStatus {
 // is not followed. False when the entry cannot be reached (`status` is then
 // left as it was).
 bool entryStatus(const std::filesystem::path &path, EntryStatus &status) noexcept;
+
+// The names in `directory` that the system cannot give as text: on Linux,
+// names whose bytes are not valid UTF-8, which directory listings decoding
+// names as UTF-8 pass over in silence. Empty where every name is text
+// (Windows) or when the directory cannot be read.
+std::vector<std::string> undecodableNames(const std::filesystem::path &directory);
 
 // A directory whose entries' status is read by name, as entryStatus reads
 // it, without the directory's own path being looked up again for each

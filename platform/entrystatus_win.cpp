@@ -75,4 +75,10 @@ bool DirectoryHandle::entryStatus(const std::filesystem::path &name, EntryStatus
     }
 }
 
+std::vector<std::string> undecodableNames(const std::filesystem::path &)
+{
+    // NTFS names are UTF-16 and come as text.
+    return {};
+}
+
 } // namespace platform

@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(::mkdir(badName.constData(), 0755), 0);
         QCOMPARE(::close(::open((badName + "/inside.txt").constData(), O_CREAT | O_WRONLY, 0644)), 0);
         QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("^\\[scan\\] skipped .* in %1: the name is not valid UTF-8")
+                             QRegularExpression(QStringLiteral("^\\[scan\\] skipped \"bad.\" in %1: the name is not valid UTF-8")
                                                     .arg(QRegularExpression::escape(fx.root()))));
         int expectedErrors = 1;
         if (::geteuid() != 0) {
@@ -183,6 +183,9 @@ private slots:
 
         for (const QString &path : rows.keys())
             QVERIFY2(!path.contains(QStringLiteral("bad")), qPrintable(path));
+        // The temporary folder's removal cannot see it either.
+        QCOMPARE(::unlink((badName + "/inside.txt").constData()), 0);
+        QCOMPARE(::rmdir(badName.constData()), 0);
     }
 
     // A stop ends the walk at the next entry; what was collected is written.
