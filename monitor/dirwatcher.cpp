@@ -3,6 +3,7 @@
 #include "indexing/fingerprint.h"
 #include "monitor/monitorpaths.h"
 #include "monitor/monitorsystem.h"
+#include "monitor/subtree.h"
 #include "monitor/usnmonitor.h"
 #include "platform/dirwatch.h"
 
@@ -15,15 +16,15 @@ using namespace platform;
 namespace {
 
 // Entries kept before they are written, so that a long burst does not hold
-// all of its entries in memory.
-constexpr qsizetype kMaxPendingRows = 4096;
+// all of its entries in memory; one chunk's worth.
+constexpr qsizetype kMaxPendingRows = ChunkedWrite::kMaxRows;
 
 } // namespace
 
 DirectoryWatcher::DirectoryWatcher(UsnMonitor &monitor, Database &db, MonitorSystem &system,
                                    const QString &catalogueFile, QStringList &startedVolumes)
     : m_monitor(monitor), m_db(db), m_system(system), m_catalogueFile(catalogueFile),
-      m_startedVolumes(startedVolumes)
+      m_startedVolumes(startedVolumes), m_chunk(db)
 {
 }
 
@@ -48,6 +49,9 @@ void DirectoryWatcher::reconcile(const QList<FileRef> &locations, const QSet<qin
         if (served.contains(location.id)) {
             if (watched)
                 m_watches.erase(watch);
+            // The journal reads the volume: the location is there again.
+            if (m_db.isLocationOffline(location.id))
+                setOffline(location.id, location.path, false);
             continue;
         }
         if (watched)
@@ -56,8 +60,10 @@ void DirectoryWatcher::reconcile(const QList<FileRef> &locations, const QSet<qin
         std::unique_ptr<DirectoryWatch> handle =
             m_system.openDirectoryWatch(QDir::toNativeSeparators(path));
         if (!handle) {
-            // No watch is kept, so the attempt and the message repeat each cycle.
-            emit m_monitor.failed(UsnMonitor::tr("无法监视目录 %1").arg(QDir::toNativeSeparators(path)));
+            // Unreadable (a drive unplugged, a share gone): kept offline with
+            // its rows, said once, tried again every cycle.
+            if (!m_db.isLocationOffline(location.id))
+                setOffline(location.id, location.path, true);
             continue;
         }
         DirWatch added;
@@ -81,17 +87,30 @@ void DirectoryWatcher::reconcile(const QList<FileRef> &locations, const QSet<qin
     }
 }
 
-bool DirectoryWatcher::process()
+void DirectoryWatcher::setOffline(qint64 locationId, const QString &path, bool offline)
+{
+    if (!m_db.setLocationOffline(locationId, offline))
+        return;
+    if (offline) {
+        const QString native = QDir::toNativeSeparators(QDir::cleanPath(QDir::fromNativeSeparators(path)));
+        emit m_monitor.failed(UsnMonitor::tr("无法监视目录 %1").arg(native));
+    }
+    emit m_monitor.locationOffline(locationId, offline);
+    // What changed while nobody could read the location is only known to a
+    // new scan of it.
+    if (!offline)
+        emit m_monitor.reconcileNeeded(path);
+}
+
+void DirectoryWatcher::process()
 {
     if (m_watches.empty())
-        return true;
-    if (!m_db.exec(QStringLiteral("BEGIN IMMEDIATE")))
-        return false;
+        return;
     Counters counters;
     bool overflow = false;
     for (DirWatch &watch : m_watches) {
         if (!watch.pending) {
-            requestRead(watch, counters);
+            requestRead(watch);
             continue;
         }
         if (!watch.handle->isSignalled())
@@ -104,24 +123,27 @@ bool DirectoryWatcher::process()
             for (const DirChange &change : changes)
                 applyChange(watch, change, oldName, counters);
             writePending(counters);
-            requestRead(watch, counters);
+            requestRead(watch);
         } else if (result == DirectoryWatch::Fetch::Overflow) {
             overflow = true;
         }
     }
-    if (m_db.exec(QStringLiteral("COMMIT"))) {
-        if (counters.created > 0 || counters.modified > 0 || counters.renamed > 0
-            || counters.deleted > 0)
-            emit m_monitor.eventSummary(counters.created, counters.modified, counters.renamed,
-                                        counters.deleted);
-    } else {
-        m_db.exec(QStringLiteral("ROLLBACK"));
+    writePending(counters);
+    m_chunk.commit();
+    if (counters.created > 0 || counters.modified > 0 || counters.renamed > 0 || counters.deleted > 0)
+        emit m_monitor.eventSummary(counters.created, counters.modified, counters.renamed,
+                                    counters.deleted);
+    // Changes that could not be written are known only to a new scan.
+    if (overflow || m_chunk.lost()) {
+        m_chunk.clearLost();
+        for (const DirWatch &watch : m_watches) {
+            if (!watch.gone)
+                emit m_monitor.reconcileNeeded(watch.path);
+        }
     }
-    if (overflow) {
-        for (const DirWatch &watch : m_watches)
-            emit m_monitor.reconcileNeeded(watch.path);
-    }
-    return true;
+    m_watches.erase(std::remove_if(m_watches.begin(), m_watches.end(),
+                                   [](const DirWatch &watch) { return watch.gone; }),
+                    m_watches.end());
 }
 
 void DirectoryWatcher::closeAll()
@@ -129,19 +151,29 @@ void DirectoryWatcher::closeAll()
     m_watches.clear();
 }
 
-void DirectoryWatcher::requestRead(DirWatch &watch, Counters &counters)
+void DirectoryWatcher::openChunk()
 {
-    const bool wasOpen = watch.handle->isOpen();
+    if (!m_chunk.open())
+        m_chunk.markLost();
+}
+
+void DirectoryWatcher::requestRead(DirWatch &watch)
+{
     if (watch.handle->requestRead()) {
         watch.pending = true;
+        // Read again after an absence: back online, and re-indexed.
+        if (m_db.isLocationOffline(watch.locationId))
+            setOffline(watch.locationId, watch.path, false);
         return;
     }
-    if (!wasOpen)
-        return;
-    // The folder is gone (deleted, moved away, drive removed): so are its rows.
-    if (m_db.deleteFilesUnder(watch.path))
-        ++counters.deleted;
+    // The folder cannot be followed any more (a drive unplugged, a share
+    // gone, the folder itself moved or deleted). Nothing says its files are
+    // gone: the location keeps its rows, tags and folders and is marked
+    // offline; the watch goes and the folder is tried again next cycle.
     watch.handle->close();
+    watch.gone = true;
+    if (!m_db.isLocationOffline(watch.locationId))
+        setOffline(watch.locationId, watch.path, true);
 }
 
 void DirectoryWatcher::applyChange(const DirWatch &watch, const DirChange &change,
@@ -162,8 +194,10 @@ void DirectoryWatcher::applyChange(const DirWatch &watch, const DirChange &chang
         applyAdded(full, watch.locationId, parent, name, counters);
         break;
     case DirAction::Removed:
+        openChunk();
         if (m_db.deleteFilesUnder(full))
             ++counters.deleted;
+        m_chunk.wrote(1);
         break;
     case DirAction::RenamedOldName:
         oldName = full;
@@ -200,13 +234,27 @@ void DirectoryWatcher::applyAdded(const QString &full, qint64 locationId, const 
 {
     if (isCatalogueFile(full, m_catalogueFile))
         return;
+    // Files are read next: no write lock is held meanwhile.
+    m_chunk.commit();
     FileEntry entry;
     if (!buildEntry(full, locationId, parent, name, entry))
         return;
-    const bool present = m_pending.paths.contains(full) || m_db.fileIdByPath(full) > 0;
-    m_pending.entries.append(entry);
+    const bool isDir = entry.isDir;
+    addPending(std::move(entry), counters);
+    // A folder may arrive with its contents (moved in, or created, filled
+    // and renamed before this poll): its notification names the folder only.
+    if (isDir) {
+        forEachSubtreeEntry(full, locationId, m_catalogueFile, m_monitor.stopRequested,
+                            [&](FileEntry &&child) { addPending(std::move(child), counters); });
+    }
+}
+
+void DirectoryWatcher::addPending(FileEntry &&entry, Counters &counters)
+{
+    const bool present = m_pending.paths.contains(entry.path) || m_db.fileIdByPath(entry.path) > 0;
+    m_pending.paths.insert(entry.path);
+    m_pending.entries.append(std::move(entry));
     m_pending.present.append(present);
-    m_pending.paths.insert(full);
     if (m_pending.entries.size() >= kMaxPendingRows)
         writePending(counters);
 }
@@ -215,11 +263,13 @@ void DirectoryWatcher::writePending(Counters &counters)
 {
     if (m_pending.entries.isEmpty())
         return;
+    openChunk();
     const QList<bool> written = m_db.upsertFileRows(m_pending.entries);
     for (qsizetype i = 0; i < written.size(); ++i) {
         if (written.at(i))
             ++(m_pending.present.at(i) ? counters.modified : counters.created);
     }
+    m_chunk.wrote(written.size());
     m_pending = {};
 }
 
@@ -229,14 +279,19 @@ void DirectoryWatcher::applyRenamed(const QString &oldPath, const QString &newPa
     const QString name = newPath.mid(newPath.lastIndexOf(QLatin1Char('/')) + 1);
     const qint64 id = m_db.fileIdByPath(oldPath);
     if (id <= 0) {
+        // Unknown under its old name (created and renamed within one poll,
+        // or moved in): an arrival, with its contents if it is a folder.
         applyAdded(newPath, locationId, parent, name, counters);
         return;
     }
     FileEntry entry;
-    if (isCatalogueFile(newPath, m_catalogueFile)
-        || !buildEntry(newPath, locationId, parent, name, entry)) {
+    const bool arrived = !isCatalogueFile(newPath, m_catalogueFile)
+        && buildEntry(newPath, locationId, parent, name, entry);
+    openChunk();
+    if (!arrived) {
         if (m_db.deleteFilesUnder(oldPath))
             ++counters.deleted;
+        m_chunk.wrote(1);
         return;
     }
     if (entry.isDir && oldPath != newPath)
@@ -250,8 +305,10 @@ void DirectoryWatcher::applyRenamed(const QString &oldPath, const QString &newPa
         m_db.deleteFilesUnder(oldPath);
         if (m_db.upsertFile(entry))
             ++counters.renamed;
+        m_chunk.wrote(1);
         return;
     }
     if (m_db.updateFile(id, entry))
         ++counters.renamed;
+    m_chunk.wrote(1);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "monitor/chunkedwrite.h"
 #include "store/database.h"
 
 #include <QList>
@@ -26,6 +27,9 @@ struct DirWatch {
     std::unique_ptr<platform::DirectoryWatch> handle;
     // A read request is outstanding.
     bool pending = false;
+    // The folder could not be followed any more; the watch goes at the end
+    // of the cycle and the location is tried again in the next.
+    bool gone = false;
 };
 
 // The directory-watch half of a monitor cycle: keeps one watch per location
@@ -42,10 +46,9 @@ public:
     // Adds watches for the locations not in `served` and removes those of
     // served or vanished locations, in the order of the list.
     void reconcile(const QList<FileRef> &locations, const QSet<qint64> &served);
-    // Polls every watch without waiting and applies its changes in one
-    // transaction. False when the transaction could not begin: the cycle then
-    // ends without its pause.
-    bool process();
+    // Polls every watch without waiting and applies its changes, in
+    // transactions of bounded length (ChunkedWrite).
+    void process();
     // Cancels and closes every watch.
     void closeAll();
 
@@ -67,12 +70,19 @@ private:
         QSet<QString> paths;
     };
 
-    void requestRead(DirWatch &watch, Counters &counters);
+    void requestRead(DirWatch &watch);
+    // A location that cannot be read is kept with all its rows and marked
+    // offline; once it can be read again it is marked online and re-indexed.
+    void setOffline(qint64 locationId, const QString &path, bool offline);
+    // Begins the chunk a change is written in; a chunk that cannot begin
+    // marks the cycle's changes as possibly lost.
+    void openChunk();
     void writePending(Counters &counters);
     void applyChange(const DirWatch &watch, const platform::DirChange &change, QString &oldName,
                      Counters &counters);
     void applyAdded(const QString &full, qint64 locationId, const QString &parent,
                     const QString &name, Counters &counters);
+    void addPending(FileEntry &&entry, Counters &counters);
     void applyRenamed(const QString &oldPath, const QString &newPath, qint64 locationId,
                       const QString &parent, Counters &counters);
     bool buildEntry(const QString &full, qint64 locationId, const QString &parent,
@@ -86,4 +96,5 @@ private:
     QStringList &m_startedVolumes;
     std::vector<DirWatch> m_watches;
     PendingRows m_pending;
+    ChunkedWrite m_chunk;
 };

@@ -2,6 +2,7 @@
 
 #include "indexing/fingerprint.h"
 #include "monitor/monitorpaths.h"
+#include "monitor/subtree.h"
 #include "store/database.h"
 
 #include <QFileInfo>
@@ -37,8 +38,8 @@ QList<qint64> locationIdsOf(const VolumeState &volume)
 
 } // namespace
 
-JournalApplier::JournalApplier(Database &db, const QString &catalogueFile)
-    : m_db(db), m_catalogueFile(catalogueFile)
+JournalApplier::JournalApplier(Database &db, const QString &catalogueFile, const std::atomic<bool> &stop)
+    : m_db(db), m_catalogueFile(catalogueFile), m_stop(stop), m_chunk(db)
 {
 }
 
@@ -121,6 +122,10 @@ void JournalApplier::applyArrival(VolumeState &volume, const JournalRecord &reco
     } else if (buffer.pendingRenames.contains(frnText)) {
         oldPath = buffer.pendingRenames.value(frnText);
         known = qMax<qint64>(0, m_db.fileIdByPath(oldPath));
+    } else if (volume.carriedRenames.contains(frnText)) {
+        // The old name ended the buffer before.
+        oldPath = volume.carriedRenames.value(frnText);
+        known = qMax<qint64>(0, m_db.fileIdByPath(oldPath));
     }
 
     const QString parent = resolveParentPath(volume, record.parentReference, parentText);
@@ -164,8 +169,49 @@ void JournalApplier::applyArrival(VolumeState &volume, const JournalRecord &reco
         const bool present = m_db.fileIdByPath(newPath) > 0;
         if (m_db.upsertFile(entry))
             ++(present ? buffer.modified : buffer.created);
+        // A folder unknown until now may have arrived with its contents
+        // (moved in from an unmonitored place): the journal names the
+        // folder only.
+        if (entry.isDir)
+            indexArrivedFolder(newPath, location->id, buffer);
     }
     buffer.pendingRenames.remove(frnText);
+    volume.carriedRenames.remove(frnText);
+}
+
+void JournalApplier::indexArrivedFolder(const QString &folder, qint64 locationId,
+                                        JournalBufferState &buffer)
+{
+    // The tree is read with no write lock held, and written in chunks.
+    const bool wasOpen = m_chunk.isOpen();
+    m_chunk.commit();
+    QList<FileEntry> batch;
+    QList<bool> present;
+    const auto write = [&] {
+        if (batch.isEmpty())
+            return;
+        if (!m_chunk.open())
+            m_chunk.markLost();
+        const QList<bool> written = m_db.upsertFileRows(batch);
+        for (qsizetype i = 0; i < written.size(); ++i) {
+            if (written.at(i))
+                ++(present.at(i) ? buffer.modified : buffer.created);
+            else
+                m_chunk.markLost();
+        }
+        m_chunk.commit();
+        batch.clear();
+        present.clear();
+    };
+    forEachSubtreeEntry(folder, locationId, m_catalogueFile, m_stop, [&](FileEntry &&entry) {
+        present.append(m_db.fileIdByPath(entry.path) > 0);
+        batch.append(std::move(entry));
+        if (batch.size() >= ChunkedWrite::kMaxRows)
+            write();
+    });
+    write();
+    if (wasOpen && !m_chunk.open())
+        m_chunk.markLost();
 }
 
 bool JournalApplier::updateKnownRow(qint64 id, const FileEntry &entry)
@@ -185,16 +231,34 @@ bool JournalApplier::updateKnownRow(qint64 id, const FileEntry &entry)
     return m_db.updateFile(id, entry);
 }
 
-void JournalApplier::finishBuffer(JournalBufferState &buffer)
+void JournalApplier::finishBuffer(VolumeState &volume, JournalBufferState &buffer)
 {
+    settleCarriedRenames(volume, buffer);
+    // An old name whose new name did not come in this buffer: the rename may
+    // be split across two buffers, and its rows (a whole folder's tree, with
+    // tags) must not go while the folder is only waiting for its new name.
     for (auto it = buffer.pendingRenames.cbegin(); it != buffer.pendingRenames.cend(); ++it) {
+        const QFileInfo info(it.value());
+        if (info.exists() || info.isSymLink())
+            continue;
+        if (volume.carriedRenames.size() < kMaxPendingRenames)
+            volume.carriedRenames.insert(it.key(), it.value());
+        else if (m_db.deleteFilesUnder(it.value()))
+            ++buffer.deleted;
+    }
+    buffer.pendingRenames.clear();
+}
+
+void JournalApplier::settleCarriedRenames(VolumeState &volume, JournalBufferState &buffer)
+{
+    for (auto it = volume.carriedRenames.cbegin(); it != volume.carriedRenames.cend(); ++it) {
         const QFileInfo info(it.value());
         if (info.exists() || info.isSymLink())
             continue;
         if (m_db.deleteFilesUnder(it.value()))
             ++buffer.deleted;
     }
-    buffer.pendingRenames.clear();
+    volume.carriedRenames.clear();
 }
 
 QString JournalApplier::resolveParentPath(VolumeState &volume, uint64_t parentReference,

@@ -45,7 +45,7 @@ class MonitorRun final
 
 public:
     MonitorRun(UsnMonitor &monitor, Database &db, MonitorSystem &system, const QString &catalogueFile)
-        : m_monitor(monitor), m_db(db), m_system(system), m_applier(db, catalogueFile),
+        : m_monitor(monitor), m_db(db), m_system(system), m_applier(db, catalogueFile, monitor.stopRequested),
           m_watcher(monitor, db, system, catalogueFile, m_startedVolumes)
     {
     }
@@ -92,8 +92,8 @@ private:
         }
 
         m_watcher.reconcile(locations, served);
-        if (m_watcher.process())
-            pause();
+        m_watcher.process();
+        pause();
     }
 
     void pause()
@@ -190,13 +190,21 @@ private:
             return false;
         }
         bytes = std::min<uint32_t>(bytes, uint32_t(m_buffer.size()));
-        if (bytes < 9)
+        if (bytes < 9) {
+            settleCarriedRenames(volume);
             return true;
+        }
         const int64_t bufferNextUsn = int64_t(readLe64(m_buffer.data()));
-        if (bufferNextUsn == volume.nextUsn)
+        if (bufferNextUsn == volume.nextUsn) {
+            settleCarriedRenames(volume);
             return true;
+        }
 
-        if (!m_db.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        // The buffer's changes go in chunks of bounded length; the cursor
+        // moves only once all of them are in.
+        ChunkedWrite &chunk = m_applier.chunk();
+        chunk.clearLost();
+        if (!chunk.open())
             return false;
         JournalBufferState state;
         int64_t reached = bufferNextUsn;
@@ -212,13 +220,21 @@ private:
                 reached = record.usn;
                 break;
             }
-            if (record.majorVersion == 2)
+            if (record.majorVersion == 2) {
+                if (!chunk.open())
+                    chunk.markLost();
                 m_applier.applyRecord(volume, record, state);
+                chunk.wrote(1);
+            }
             offset += length;
         }
-        m_applier.finishBuffer(state);
-        if (!m_db.exec(QStringLiteral("COMMIT"))) {
-            m_db.exec(QStringLiteral("ROLLBACK"));
+        if (!chunk.open())
+            chunk.markLost();
+        m_applier.finishBuffer(volume, state);
+        if (!chunk.commit() || chunk.lost()) {
+            // Read again next cycle; what was written meanwhile is written
+            // again alike.
+            chunk.clearLost();
             return false;
         }
         volume.nextUsn = reached;
@@ -226,9 +242,29 @@ private:
                           QStringLiteral("%1,%2").arg(volume.journalId).arg(quint64(volume.nextUsn)));
         if (state.unresolved)
             reconcileLocations(volume);
+        emitSummary(state);
+        return true;
+    }
+
+    // The journal has nothing after a rename's old name: its new name is not
+    // coming, and the rows of an old path that is gone go.
+    void settleCarriedRenames(VolumeState &volume)
+    {
+        if (volume.carriedRenames.isEmpty())
+            return;
+        ChunkedWrite &chunk = m_applier.chunk();
+        if (!chunk.open())
+            return;
+        JournalBufferState state;
+        m_applier.settleCarriedRenames(volume, state);
+        if (chunk.commit())
+            emitSummary(state);
+    }
+
+    void emitSummary(const JournalBufferState &state)
+    {
         if (state.created > 0 || state.modified > 0 || state.renamed > 0 || state.deleted > 0)
             emit m_monitor.eventSummary(state.created, state.modified, state.renamed, state.deleted);
-        return true;
     }
 
     UsnMonitor &m_monitor;

@@ -38,6 +38,9 @@ signals:
     void eventSummary(qlonglong created, qlonglong modified, qlonglong renamed, qlonglong deleted);
     // The stored path of a location whose catalogue may have missed changes.
     void reconcileNeeded(const QString &locationPath);
+    // A location could not be read (kept with all its rows) or can be read
+    // again (a re-index of it is requested as well).
+    void locationOffline(qlonglong locationId, bool offline);
     void failed(const QString &message);
 
 private:

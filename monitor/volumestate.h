@@ -27,6 +27,10 @@ struct VolumeState {
     bool warned = false;
     // Folder reference-number text -> full path, bounded by the applier.
     QHash<QString, QString> parentCache;
+    // Renames whose old name ended a buffer: reference-number text -> old
+    // path. Their new name may open the next buffer, so their rows are kept
+    // until that buffer has been applied (or the journal has nothing more).
+    QHash<QString, QString> carriedRenames;
     // The locations on this volume, longest path first.
     QList<FileRef> locations;
 };

@@ -164,7 +164,9 @@ std::unique_ptr<platform::DirectoryWatch> FakeMonitorSystem::openDirectoryWatch(
     if (unopenable.contains(nativePath))
         return nullptr;
     watchesOpened.append(nativePath);
-    return std::make_unique<FakeDirectoryWatch>(watch(nativePath));
+    std::shared_ptr<FakeWatch> scripted = watch(nativePath);
+    scripted->closed = false; // a fresh open
+    return std::make_unique<FakeDirectoryWatch>(scripted);
 }
 
 void FakeMonitorSystem::sleep(int)

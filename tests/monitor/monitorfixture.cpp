@@ -67,6 +67,18 @@ qint64 MonitorFixture::catalogue(const QString &path, const QString &frn, qint64
     return m_db.upsertFile(entry) ? m_db.fileIdByPath(path) : 0;
 }
 
+bool MonitorFixture::tag(qint64 fileId)
+{
+    return m_db.exec(QStringLiteral("INSERT INTO tags(name, created_at) VALUES('keep %1', 0);"
+                                    "INSERT INTO file_tags(file_id, tag_id) VALUES(%1, last_insert_rowid())")
+                         .arg(fileId));
+}
+
+qint64 MonitorFixture::tagCount(qint64 fileId)
+{
+    return m_db.queryInt64(QStringLiteral("SELECT COUNT(*) FROM file_tags WHERE file_id = %1").arg(fileId));
+}
+
 void MonitorFixture::setFinalPath(uint64_t reference, const QString &path)
 {
     QString native = QStringLiteral("\\\\?\\") + path;

@@ -42,6 +42,9 @@ public:
     // Catalogues a file or folder as it is on disk, with the given
     // reference-number text (empty for none); the row id.
     qint64 catalogue(const QString &path, const QString &frn, qint64 locationId);
+    // Gives the row a tag of its own, as a user would.
+    bool tag(qint64 fileId);
+    qint64 tagCount(qint64 fileId);
     // Sets a folder's final path as the journal reports it, "\\?\" form.
     void setFinalPath(uint64_t reference, const QString &path);
 

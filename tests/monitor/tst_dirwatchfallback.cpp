@@ -11,6 +11,10 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 using namespace platform;
 
 namespace {
@@ -24,6 +28,8 @@ DirChange change(uint32_t action, const QString &name)
 
 } // namespace
 
+Q_DECLARE_METATYPE(std::vector<platform::DirChange>)
+
 class TestDirWatchFallback : public QObject
 {
     Q_OBJECT
@@ -34,8 +40,11 @@ private slots:
     void addedFilesWrittenBeforeLaterChanges();
     void rowsWrittenTogetherAsOneByOne();
     void overflowReconcilesEveryWatch();
-    void failedReadDropsTheLocationOnce();
-    void unopenableFolderReportedEachCycle();
+    void foldersArriveWithTheirContents_data();
+    void foldersArriveWithTheirContents();
+    void unreadableLocationKeptOffline_data();
+    void unreadableLocationKeptOffline();
+    void longCycleLeavesRoomForOtherWriters();
 };
 
 void TestDirWatchFallback::appliesRecords()
@@ -225,46 +234,169 @@ void TestDirWatchFallback::overflowReconcilesEveryWatch()
     QCOMPARE(started.at(1).at(0).toStringList(), (QStringList{QStringLiteral("S:"), QStringLiteral("X:")}));
 }
 
-void TestDirWatchFallback::failedReadDropsTheLocationOnce()
+void TestDirWatchFallback::foldersArriveWithTheirContents_data()
 {
+    QTest::addColumn<Records>("records");
+    QTest::addColumn<QStringList>("onDisk");
+    QTest::addColumn<QStringList>("rows");
+
+    // One notification names the folder; what it holds comes with it.
+    QTest::newRow("moved in with three files")
+        << Records{change(DirAction::Added, QStringLiteral("in"))}
+        << QStringList{"in/a.txt", "in/b.txt", "in/deeper/c.txt"}
+        << QStringList{"in", "in/a.txt", "in/b.txt", "in/deeper", "in/deeper/c.txt"};
+    // Applied after the fact: u is already v, so neither addition finds its
+    // path, and the rename finds no row of u.
+    QTest::newRow("added, added, renamed in one poll")
+        << Records{change(DirAction::Added, QStringLiteral("u")),
+                   change(DirAction::Added, QStringLiteral("u/b.txt")),
+                   change(DirAction::RenamedOldName, QStringLiteral("u")),
+                   change(DirAction::RenamedNewName, QStringLiteral("v"))}
+        << QStringList{"v/b.txt"} << QStringList{"v", "v/b.txt"};
+}
+
+void TestDirWatchFallback::foldersArriveWithTheirContents()
+{
+    QFETCH(Records, records);
+    QFETCH(QStringList, onDisk);
+    QFETCH(QStringList, rows);
+
+    MonitorFixture f;
+    QVERIFY(f.isValid());
+    f.journal()->opens = false;
+    const qint64 lib = f.addLocation(QStringLiteral("X:/lib"));
+    for (const QString &file : onDisk)
+        QVERIFY(MonitorFixture::writeFile(QStringLiteral("X:/lib/") + file, "abc"));
+    f.system().watch(QStringLiteral("X:/lib"))->results.push_back({DirectoryWatch::Fetch::Records, records});
+    f.system().stopAfterCycles = 2;
+    QSignalSpy summary(&f.monitor(), &UsnMonitor::eventSummary);
+
+    f.run();
+
+    QStringList found;
+    for (const QString &row : rows) {
+        if (f.count(QStringLiteral("path = 'X:/lib/%1' AND location_id = %2").arg(row).arg(lib)) == 1)
+            found << row;
+    }
+    QCOMPARE(found, rows);
+    QCOMPARE(f.count(QStringLiteral("path <> 'X:/lib/norvale.db'")), rows.size());
+    QCOMPARE(f.count(QStringLiteral("is_dir = 0 AND (fingerprint IS NULL OR frn IS NULL)")), 0);
+    QCOMPARE(summary.count(), 1);
+    QCOMPARE(summary.at(0).at(0).toLongLong(), rows.size());
+}
+
+void TestDirWatchFallback::unreadableLocationKeptOffline_data()
+{
+    QTest::addColumn<bool>("opens");
+
+    QTest::newRow("the watch stops reading (drive unplugged)") << true;
+    QTest::newRow("the folder cannot be opened") << false;
+}
+
+// Nothing is deleted because a drive went away: the location is kept offline
+// with its rows and tags, and once readable again it is re-indexed.
+void TestDirWatchFallback::unreadableLocationKeptOffline()
+{
+    QFETCH(bool, opens);
+
     MonitorFixture f;
     QVERIFY(f.isValid());
     f.journal()->opens = false;
     const qint64 lib = f.addLocation(QStringLiteral("X:/lib"));
     QVERIFY(MonitorFixture::writeFile(QStringLiteral("X:/lib/sub/b.txt"), "b"));
     QVERIFY(f.catalogue(QStringLiteral("X:/lib/sub"), QString(), lib) > 0);
-    QVERIFY(f.catalogue(QStringLiteral("X:/lib/sub/b.txt"), QString(), lib) > 0);
-    f.system().watch(QStringLiteral("X:/lib"))->failRequests = true;
-    f.system().stopAfterCycles = 3;
+    const qint64 b = f.catalogue(QStringLiteral("X:/lib/sub/b.txt"), QString(), lib);
+    QVERIFY(f.tag(b));
+    const std::shared_ptr<FakeWatch> watch = f.system().watch(QStringLiteral("X:/lib"));
+    if (opens)
+        watch->failRequests = true;
+    else
+        f.system().unopenable << QStringLiteral("X:/lib");
+    // Unreadable for two cycles, readable from the third.
+    bool offlineMeanwhile = false;
+    qint64 rowsMeanwhile = 0;
+    f.system().onSleep = [&](int sleeps) {
+        if (sleeps != 20)
+            return;
+        offlineMeanwhile = f.db().isLocationOffline(lib);
+        rowsMeanwhile = f.count(QStringLiteral("location_id = %1").arg(lib));
+        watch->failRequests = false;
+        f.system().unopenable.clear();
+    };
+    f.system().stopAfterCycles = 4;
+    QSignalSpy offline(&f.monitor(), &UsnMonitor::locationOffline);
+    QSignalSpy reconcile(&f.monitor(), &UsnMonitor::reconcileNeeded);
+    QSignalSpy failed(&f.monitor(), &UsnMonitor::failed);
     QSignalSpy summary(&f.monitor(), &UsnMonitor::eventSummary);
 
     f.run();
 
-    QCOMPARE(f.count(QStringLiteral("location_id = %1").arg(lib)), 0);
-    QCOMPARE(summary.count(), 1);
-    QCOMPARE(summary.at(0), (QList<QVariant>{0LL, 0LL, 0LL, 1LL}));
-    QVERIFY(f.system().watch(QStringLiteral("X:/lib"))->closed);
-    QCOMPARE(f.system().watchesOpened.size(), 1);
+    QVERIFY(offlineMeanwhile);
+    QCOMPARE(rowsMeanwhile, 2);
+    QCOMPARE(offline.count(), 2);
+    QCOMPARE(offline.at(0), (QList<QVariant>{lib, true}));
+    QCOMPARE(offline.at(1), (QList<QVariant>{lib, false}));
+    QCOMPARE(reconcile.count(), 1);
+    QCOMPARE(reconcile.at(0).at(0).toString(), QStringLiteral("X:/lib"));
+    // Said once per absence, not every cycle; the first is the journal's.
+    QCOMPARE(failed.count(), 2);
+    QCOMPARE(failed.at(1).at(0).toString(),
+             UsnMonitor::tr("无法监视目录 %1").arg(QDir::toNativeSeparators(QStringLiteral("X:/lib"))));
+    QCOMPARE(summary.count(), 0);
+    QVERIFY(!f.db().isLocationOffline(lib));
+    QCOMPARE(f.count(QStringLiteral("location_id = %1").arg(lib)), 2);
+    QCOMPARE(f.tagCount(b), 1);
 }
 
-void TestDirWatchFallback::unopenableFolderReportedEachCycle()
+// A cycle bringing 50,000 new files writes them in short transactions: a
+// writer on another connection, waiting at most 2 s for the lock (well
+// under the 5 s busy timeout that such a cycle used to exceed), always gets
+// in meanwhile.
+void TestDirWatchFallback::longCycleLeavesRoomForOtherWriters()
 {
     MonitorFixture f;
     QVERIFY(f.isValid());
     f.journal()->opens = false;
     f.addLocation(QStringLiteral("X:/lib"));
-    f.system().unopenable << QStringLiteral("X:/lib");
-    f.system().stopAfterCycles = 3;
-    QSignalSpy failed(&f.monitor(), &UsnMonitor::failed);
+    constexpr int kFiles = 50000;
+    QVERIFY(MonitorFixture::makeFolder(QStringLiteral("X:/lib/burst")));
+    Records records;
+    records.reserve(kFiles);
+    for (int i = 0; i < kFiles; ++i) {
+        const QString name = QStringLiteral("burst/f%1.txt").arg(i);
+        QFile file(QStringLiteral("X:/lib/") + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        records.push_back(change(DirAction::Added, name));
+    }
+    f.system().watch(QStringLiteral("X:/lib"))->results.push_back({DirectoryWatch::Fetch::Records, records});
+    f.system().stopAfterCycles = 2;
 
+    std::atomic<bool> done{false};
+    std::atomic<int> writes{0};
+    QStringList failures;
+    const QString dbPath = QDir::current().absoluteFilePath(f.dbPath());
+    std::thread other([&] {
+        Database db;
+        if (!db.open(dbPath) || !db.exec(QStringLiteral("PRAGMA busy_timeout=2000"))) {
+            failures << db.lastError();
+            return;
+        }
+        while (!done) {
+            if (db.setMetaValue(QStringLiteral("probe"), QString::number(writes.load())))
+                ++writes;
+            else
+                failures << db.lastError();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
     f.run();
+    done = true;
+    other.join();
 
-    const QString message = UsnMonitor::tr("无法监视目录 %1").arg(QDir::toNativeSeparators(QStringLiteral("X:/lib")));
-    int watchMessages = 0;
-    for (const QList<QVariant> &args : failed)
-        watchMessages += args.at(0).toString() == message ? 1 : 0;
-    QCOMPARE(watchMessages, 3);
-    QCOMPARE(failed.count(), 4);
+    QCOMPARE(failures, QStringList());
+    QVERIFY(writes > 0);
+    QCOMPARE(f.count(QStringLiteral("path LIKE 'X:/lib/burst/%'")), kFiles);
 }
 
 QTEST_GUILESS_MAIN(TestDirWatchFallback)

@@ -59,7 +59,9 @@ private slots:
     void reasonFilter_data();
     void reasonFilter();
     void renamePairInOneBuffer();
+    void renameSplitAcrossBuffers_data();
     void renameSplitAcrossBuffers();
+    void folderMovedIn();
     void renamedFolderDropsCachedPaths();
     void deletedFolderDropsCachedPaths();
     void movedOutOfTheLocations();
@@ -276,30 +278,98 @@ void TestJournalMonitor::renamePairInOneBuffer()
     QCOMPARE(f.count(QStringLiteral("path LIKE 'X:/lib/old%' OR path LIKE 'X:/lib/dir/%'")), 0);
 }
 
+void TestJournalMonitor::renameSplitAcrossBuffers_data()
+{
+    QTest::addColumn<QString>("frn");
+    QTest::addColumn<bool>("isDir");
+    QTest::addColumn<bool>("newNameComes");
+
+    QTest::newRow("file with its number") << "10" << false << true;
+    // A walk records folders without numbers: only the old path finds it.
+    QTest::newRow("folder without a number, with tagged contents") << QString() << true << true;
+    QTest::newRow("new name never comes") << QString() << true << false;
+}
+
+// The old name ends one buffer and the new name opens the next: the rows,
+// a folder's whole tree with its tags, wait for the new name instead of
+// going with the old path.
 void TestJournalMonitor::renameSplitAcrossBuffers()
 {
+    QFETCH(QString, frn);
+    QFETCH(bool, isDir);
+    QFETCH(bool, newNameComes);
+
     MonitorFixture f;
     QVERIFY(f.isValid());
     const qint64 lib = f.addLocation(QStringLiteral("X:/lib"));
-    QVERIFY(MonitorFixture::writeFile(QStringLiteral("X:/lib/old.txt"), "abc"));
-    QVERIFY(f.catalogue(QStringLiteral("X:/lib/old.txt"), QStringLiteral("10"), lib) > 0);
-    QVERIFY(QFile::rename(QStringLiteral("X:/lib/old.txt"), QStringLiteral("X:/lib/new.txt")));
+    const QString oldPath = isDir ? QStringLiteral("X:/lib/old") : QStringLiteral("X:/lib/old.txt");
+    const QString newPath = isDir ? QStringLiteral("X:/lib/new") : QStringLiteral("X:/lib/new.txt");
+    if (isDir)
+        QVERIFY(MonitorFixture::writeFile(oldPath + QStringLiteral("/inner.txt"), "abc"));
+    else
+        QVERIFY(MonitorFixture::writeFile(oldPath, "abc"));
+    const qint64 row = f.catalogue(oldPath, frn, lib);
+    QVERIFY(row > 0);
+    const qint64 tagged = isDir ? f.catalogue(oldPath + QStringLiteral("/inner.txt"), QString(), lib) : row;
+    QVERIFY(f.tag(tagged));
+    QVERIFY(QFile::rename(oldPath, newNameComes ? newPath : QStringLiteral("X:/other/away")));
+    const QString oldName = oldPath.mid(7);
     f.journal()->reads.push_back(buffer(JournalBufferBuilder(5100).record(
-        0x10, MonitorFixture::kLibRef, kOldName, QStringLiteral("old.txt"))));
-    f.journal()->reads.push_back(buffer(JournalBufferBuilder(5200).record(
-        0x10, MonitorFixture::kLibRef, kNewName, QStringLiteral("new.txt"))));
+        0x10, MonitorFixture::kLibRef, kOldName, oldName, isDir)));
+    if (newNameComes)
+        f.journal()->reads.push_back(buffer(JournalBufferBuilder(5200).record(
+            0x10, MonitorFixture::kLibRef, kNewName, newPath.mid(7), isDir)));
     f.system().stopAfterCycles = 2;
     QSignalSpy summary(&f.monitor(), &UsnMonitor::eventSummary);
 
     f.run();
 
-    // The first buffer ends with the old path gone: its row goes; the second
-    // buffer's new name finds no row and adds one.
-    QCOMPARE(summary.count(), 2);
-    QCOMPARE(summaryAt(summary, 0), (Summary{0, 0, 0, 1}));
-    QCOMPARE(summaryAt(summary, 1), (Summary{1, 0, 0, 0}));
-    QCOMPARE(f.count(QStringLiteral("path = 'X:/lib/new.txt' AND frn = '10'")), 1);
-    QCOMPARE(f.count(QStringLiteral("path = 'X:/lib/old.txt'")), 0);
+    QCOMPARE(summary.count(), 1);
+    if (!newNameComes) {
+        // The journal had nothing more: the old path is gone, and its rows.
+        QCOMPARE(summaryAt(summary, 0), (Summary{0, 0, 0, 1}));
+        QCOMPARE(f.count(QStringLiteral("location_id = %1").arg(lib)), 0);
+        return;
+    }
+    QCOMPARE(summaryAt(summary, 0), (Summary{0, 0, 1, 0}));
+    QCOMPARE(f.count(QStringLiteral("id = %1 AND path = '%2'").arg(row).arg(newPath)), 1);
+    QCOMPARE(f.count(QStringLiteral("path LIKE 'X:/lib/old%'")), 0);
+    QCOMPARE(f.tagCount(tagged), 1);
+    if (isDir)
+        QCOMPARE(f.count(QStringLiteral("id = %1 AND path = 'X:/lib/new/inner.txt' AND parent = 'X:/lib/new'")
+                             .arg(tagged)),
+                 1);
+}
+
+// A folder moved in from an unmonitored folder of the volume arrives as one
+// new-name record; its files come with it.
+void TestJournalMonitor::folderMovedIn()
+{
+    MonitorFixture f;
+    QVERIFY(f.isValid());
+    const qint64 lib = f.addLocation(QStringLiteral("X:/lib"));
+    for (const char *name : {"a.txt", "b.txt", "deeper/c.txt"})
+        QVERIFY(MonitorFixture::writeFile(QStringLiteral("X:/other/in/") + QLatin1String(name), "abc"));
+    QVERIFY(QFile::rename(QStringLiteral("X:/other/in"), QStringLiteral("X:/lib/in")));
+    f.journal()->reads.push_back(buffer(
+        JournalBufferBuilder(5100)
+            .record(0x30, MonitorFixture::kOtherRef, kOldName, QStringLiteral("in"), true)
+            .record(0x30, MonitorFixture::kLibRef, kNewName, QStringLiteral("in"), true)));
+    QSignalSpy summary(&f.monitor(), &UsnMonitor::eventSummary);
+
+    f.run();
+
+    QCOMPARE(summary.count(), 1);
+    QCOMPARE(summaryAt(summary, 0), (Summary{5, 0, 0, 0}));
+    QCOMPARE(f.count(QStringLiteral("path = 'X:/lib/in' AND is_dir = 1 AND frn = '30'")), 1);
+    QCOMPARE(f.count(QStringLiteral("path = 'X:/lib/in/deeper' AND is_dir = 1 AND parent = 'X:/lib/in'")), 1);
+    bool ok = false;
+    const QString fingerprint = fileFingerprint(QStringLiteral("X:/lib/in/deeper/c.txt"), 3, ok);
+    QVERIFY(ok);
+    QCOMPARE(f.count(QStringLiteral("path IN ('X:/lib/in/a.txt', 'X:/lib/in/b.txt', 'X:/lib/in/deeper/c.txt') "
+                                    "AND location_id = %1 AND fingerprint = '%2' AND frn IS NOT NULL")
+                         .arg(lib).arg(fingerprint)),
+             3);
 }
 
 void TestJournalMonitor::renamedFolderDropsCachedPaths()
@@ -459,9 +529,7 @@ void TestJournalMonitor::volumesShareReferenceNumbers()
     QVERIFY(f.catalogue(QStringLiteral("X:/lib/x.txt"), QStringLiteral("40"), xLib) > 0);
     const qint64 yRow = f.catalogue(QStringLiteral("Y:/lib/y.txt"), QStringLiteral("40"), yLib);
     QVERIFY(yRow > 0);
-    QVERIFY(f.db().exec(QStringLiteral("INSERT INTO tags(name, created_at) VALUES('keep', 0);"
-                                       "INSERT INTO file_tags(file_id, tag_id) VALUES(%1, last_insert_rowid())")
-                            .arg(yRow)));
+    QVERIFY(f.tag(yRow));
 
     // X: deletes its 0x40, then gives the number to a new file.
     f.journal()->reads.push_back(buffer(
@@ -486,7 +554,7 @@ void TestJournalMonitor::volumesShareReferenceNumbers()
                          .arg(xLib).arg(yRow)),
              1);
     QCOMPARE(f.count(QStringLiteral("id = %1 AND path = 'Y:/lib/z.txt' AND location_id = %2").arg(yRow).arg(yLib)), 1);
-    QCOMPARE(f.db().queryInt64(QStringLiteral("SELECT COUNT(*) FROM file_tags WHERE file_id = %1").arg(yRow)), 1);
+    QCOMPARE(f.tagCount(yRow), 1);
     QCOMPARE(f.db().queryInt64(QStringLiteral("SELECT COUNT(*) FROM file_tags")), 1);
     QList<Summary> seen;
     for (int i = 0; i < summary.count(); ++i)
@@ -657,12 +725,11 @@ void TestJournalMonitor::pendingRenamesBounded()
 
     f.run();
 
-    // The 257th old name emptied the map before it was stored: only its row
-    // went at the end of the first buffer. The others were still found by
-    // their reference numbers.
-    QCOMPARE(summary.count(), 2);
-    QCOMPARE(summaryAt(summary, 0), (Summary{0, 0, 0, 1}));
-    QCOMPARE(summaryAt(summary, 1), (Summary{1, 0, 256, 0}));
+    // The 257th old name emptied the map before it was stored; the others
+    // are found by their reference numbers, and the 257th, carried past the
+    // end of the first buffer, by its old path: nothing goes.
+    QCOMPARE(summary.count(), 1);
+    QCOMPARE(summaryAt(summary, 0), (Summary{0, 0, 257, 0}));
     QCOMPARE(f.count(QStringLiteral("path LIKE 'X:/lib/g%'")), files);
 }
 

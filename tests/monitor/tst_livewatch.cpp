@@ -120,6 +120,7 @@ private slots:
     void folderRenameCarriesItsTree();
     void movesOutAndIn();
     void locationFolderDeleted();
+    void locationGoneAndBack();
     void catalogueFilesIgnored();
     void burstOfCreatedFiles();
 };
@@ -248,7 +249,40 @@ void TestLiveWatch::locationFolderDeleted()
         m.db.queryInt64(QStringLiteral("SELECT COUNT(*) FROM files WHERE location_id = %1").arg(location)),
         qint64(0), kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(m.reports.deleted > 0, kWaitMs);
-    QVERIFY(m.reports.failures.isEmpty());
+    // The folder itself cannot be watched any more: offline, said once.
+    QTRY_VERIFY_WITH_TIMEOUT(m.db.isLocationOffline(location), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m.reports.failures.size(), 1, kWaitMs);
+}
+
+// A location whose folder goes away as a whole (an unmounted drive, a share
+// gone) keeps its rows and tags while offline; back, it is re-indexed.
+void TestLiveWatch::locationGoneAndBack()
+{
+    LiveMonitor m;
+    const QString loc = m.path(QStringLiteral("loc"));
+    const qint64 location = m.db.addLocation(loc);
+    QVERIFY(location > 0);
+    QVERIFY(m.start());
+    QVERIFY(writeFile(m.path(QStringLiteral("loc/k.txt")), "k"));
+    QTRY_VERIFY_WITH_TIMEOUT(m.id(QStringLiteral("loc/k.txt")) > 0, kWaitMs);
+    const qint64 k = m.id(QStringLiteral("loc/k.txt"));
+    QVERIFY(m.db.exec(QStringLiteral("INSERT INTO tags(name, created_at) VALUES('keep', 0);"
+                                     "INSERT INTO file_tags(file_id, tag_id) VALUES(%1, last_insert_rowid())")
+                          .arg(k)));
+
+    QVERIFY(QDir().rename(loc, m.path(QStringLiteral("unplugged"))));
+    QTRY_VERIFY_WITH_TIMEOUT(m.db.isLocationOffline(location), kWaitMs);
+    QCOMPARE(m.id(QStringLiteral("loc/k.txt")), k);
+    QCOMPARE(m.db.queryInt64(QStringLiteral("SELECT COUNT(*) FROM file_tags WHERE file_id = %1").arg(k)), 1);
+    QVERIFY(m.db.listLocations().value(0).offline);
+
+    QVERIFY(QDir().rename(m.path(QStringLiteral("unplugged")), loc));
+    QTRY_VERIFY_WITH_TIMEOUT(!m.db.isLocationOffline(location), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m.reports.reconciles.contains(loc), kWaitMs);
+    QCOMPARE(m.reports.failures.size(), 1);
+    // Watched again.
+    QVERIFY(writeFile(m.path(QStringLiteral("loc/after.txt")), "a"));
+    QTRY_VERIFY_WITH_TIMEOUT(m.id(QStringLiteral("loc/after.txt")) > 0, kWaitMs);
 }
 
 void TestLiveWatch::catalogueFilesIgnored()
