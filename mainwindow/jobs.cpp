@@ -39,6 +39,7 @@ namespace {
 
 // How long the window waits for each job when it closes.
 constexpr unsigned long kMonitorWaitMs = 3000;
+// Threads left behind after their worker reported its end.
 constexpr unsigned long kScanWaitMs = 5000;
 constexpr unsigned long kAnalysisWaitMs = 15000;
 
@@ -125,7 +126,10 @@ void Norvale::stopJobs()
     if (scanThread) {
         if (scanner)
             scanner->stopRequested = true;
-        endThread(scanThread, kScanWaitMs);
+        // A stopped scan still writes what it walked and ends its bulk load
+        // (indexes built again); let go, its rows would be lost with the
+        // process. It stops at its next entry, so this wait ends.
+        endThread(scanThread, std::numeric_limits<unsigned long>::max());
     }
     if (analysisThread) {
         if (analysisWorker)
@@ -377,6 +381,7 @@ void Norvale::startMonitor()
     connect(worker, &UsnMonitor::eventSummary, this, &Norvale::onMonitorEvent);
     connect(worker, &UsnMonitor::reconcileNeeded, this, &Norvale::onMonitorReconcile);
     connect(worker, &UsnMonitor::failed, this, &Norvale::onMonitorFailed);
+    connect(worker, &UsnMonitor::locationOffline, this, [this] { refreshNav(); });
     monitorThread->start(QThread::InheritPriority);
 }
 

@@ -243,9 +243,11 @@ void Norvale::addLocationEntries(QTreeWidgetItem *section)
     const QList<LocationInfo> locations = db.listLocations();
     for (const LocationInfo &l : locations) {
         const QString path = QDir::toNativeSeparators(l.path);
-        QTreeWidgetItem *item = addEntry(section, themedIcon(QStringLiteral("nav-location")), path,
-                                         ViewLocation, l.fileCount);
-        item->setToolTip(0, path);
+        // An unreadable location keeps its rows: it stays listed, marked.
+        QTreeWidgetItem *item = addEntry(
+            section, themedIcon(l.offline ? QStringLiteral("nav-location-offline") : QStringLiteral("nav-location")),
+            l.offline ? tr("%1（离线）").arg(path) : path, ViewLocation, l.fileCount);
+        item->setToolTip(0, l.offline ? tr("%1\n离线：当前无法读取，已保留它的全部文件记录").arg(path) : path);
         item->setData(0, LocationIdRole, l.id);
     }
 }

@@ -161,19 +161,25 @@ bool ocrModelsInstalled()
     return true;
 }
 
-QString integrityCheck(const QString &dbPath)
+// The first column of the first row, read without a Database (whose open
+// would repair what the test looks for).
+QString rawQuery(const QString &dbPath, const char *sql)
 {
     sqlite3 *handle = nullptr;
     QString result;
     if (sqlite3_open_v2(dbPath.toUtf8().constData(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt *st = nullptr;
-        if (sqlite3_prepare_v2(handle, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK
-            && sqlite3_step(st) == SQLITE_ROW)
+        if (sqlite3_prepare_v2(handle, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
             result = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
         sqlite3_finalize(st);
     }
     sqlite3_close_v2(handle);
     return result;
+}
+
+QString integrityCheck(const QString &dbPath)
+{
+    return rawQuery(dbPath, "PRAGMA integrity_check");
 }
 
 void setMeta(const QString &dbPath, const QList<std::pair<QString, QString>> &values)
@@ -429,6 +435,12 @@ void TestJobs::closingWhileJobsRun()
             QVERIFY(blocker.exec(QStringLiteral("ROLLBACK")));
         blocker.close();
         fixture.stop();
+    }
+    // The window waited for the scan: nothing of it is still writing, its
+    // bulk load is over and every row it walked is in.
+    if (!analysis) {
+        QVERIFY(!QFile::exists(fixture.dbPath() + QStringLiteral("-bulkload.lock")));
+        QCOMPARE(rawQuery(fixture.dbPath(), "SELECT COUNT(*) FROM meta WHERE key = 'bulk_load'"), QStringLiteral("0"));
     }
     QThreadPool::globalInstance()->waitForDone();
 
