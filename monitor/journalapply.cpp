@@ -169,10 +169,11 @@ void JournalApplier::applyArrival(VolumeState &volume, const JournalRecord &reco
         const bool present = m_db.fileIdByPath(newPath) > 0;
         if (m_db.upsertFile(entry))
             ++(present ? buffer.modified : buffer.created);
-        // A folder unknown until now may have arrived with its contents
-        // (moved in from an unmonitored place): the journal names the
-        // folder only.
-        if (entry.isDir)
+        // A folder unknown until now that arrives under a new name may bring
+        // its contents (moved in from an unmonitored place): the journal
+        // names the folder only. A created folder's children have records
+        // of their own.
+        if (entry.isDir && (record.reason & JournalReason::RenameNewName))
             indexArrivedFolder(newPath, location->id, buffer);
     }
     buffer.pendingRenames.remove(frnText);
