@@ -19,6 +19,7 @@ private slots:
     void folderExpansionSurvivesRebuild();
     void pillFitsItsCell_data();
     void pillFitsItsCell();
+    void offlineLocationStaysListed();
 };
 
 void TestNavigation::countsShownBesideEntries()
@@ -204,6 +205,28 @@ void TestNavigation::folderExpansionSurvivesRebuild()
     QCOMPARE(w.vfsNavTree()->topLevelItem(0)->child(w.vfsNavTree()->topLevelItem(0)->childCount() - 1)
                  ->data(0, KindRole).toInt(),
              int(NavNewVirtualFolder));
+}
+
+// A location the monitor found unreadable keeps its entry and its count,
+// marked as offline.
+void TestNavigation::offlineLocationStaysListed()
+{
+    WindowFixture f;
+    QCOMPARE(f.build(), QString());
+    {
+        Database db;
+        QVERIFY(db.open(f.dbPath()));
+        QVERIFY(db.setLocationOffline(f.ids.photos, true));
+    }
+    NorvaleTestAccess w(f.start());
+    QTreeWidgetItem *offline = findNavEntry(w.navTree(), ViewLocation, LocationIdRole, f.ids.photos);
+    QTreeWidgetItem *online = findNavEntry(w.navTree(), ViewLocation, LocationIdRole, f.ids.work);
+    QVERIFY(offline && online);
+    QVERIFY(offline->text(0).endsWith(QStringLiteral("（离线）")));
+    QVERIFY(offline->toolTip(0).contains(QStringLiteral("离线")));
+    QCOMPARE(shownCount(offline), qint64(WindowFixture::kPhotoCount + 0));
+    QVERIFY(!online->text(0).contains(QStringLiteral("离线")));
+    QVERIFY(offline->icon(0).cacheKey() != online->icon(0).cacheKey());
 }
 
 void TestNavigation::pillFitsItsCell_data()
