@@ -7,6 +7,14 @@
         <source>分类模型缺失（imagenet_cls.onnx / imagenet_labels.txt）</source>
         <translation>Classification model missing (imagenet_cls.onnx / imagenet_labels.txt)</translation>
     </message>
+    <message>
+        <source>分类模型不可用：输入和输出都应为张量</source>
+        <translation>Classification model unusable: its input and output must be tensors</translation>
+    </message>
+    <message>
+        <source>分类模型不可用：需要 float 输入 1 × 3 × 224 × 224 和每类一个 float 分数的输出（1 × 1000），模型的输入为 %1 %2，输出为 %3 %4</source>
+        <translation>Classification model unusable: a float input of 1 × 3 × 224 × 224 and an output of one float score per class (1 × 1000) are required; the model takes %1 %2 and gives %3 %4</translation>
+    </message>
 </context>
 <context>
     <name>CollectionDialog</name>
@@ -1256,6 +1264,16 @@ Path: %2</translation>
     <message>
         <source>编辑(&amp;E)</source>
         <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>%1（离线）</source>
+        <translation>%1 (offline)</translation>
+    </message>
+    <message>
+        <source>%1
+离线：当前无法读取，已保留它的全部文件记录</source>
+        <translation>%1
+Offline: cannot be read at the moment; all its file records are kept</translation>
     </message>
 </context>
 <context>
