@@ -1,76 +1,28 @@
-// Background jobs: scans, content analysis, the live monitor and rule runs;
-// their start and stop, the enabling of the job actions, the status texts,
-// the debounce timers and the refreshes that follow each report.
+// The window's side of the background jobs: the job actions, the status
+// texts and the refreshes that follow each report. The jobs themselves, their
+// threads and the enabling of the job actions are the JobController's.
 
 #include "mainwindow/norvale.h"
 
-#include "analysis/metadataworker.h"
 #include "app/settings.h"
-#include "indexing/scanner.h"
-#include "monitor/usnmonitor.h"
+#include "mainwindow/jobcontroller.h"
 #include "views/detailpane.h"
-#include "views/duplicatesview.h"
 #include "views/formatsize.h"
 
 #include <QAction>
-#include <QDebug>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListView>
 #include <QLocale>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QStackedWidget>
 #include <QStatusBar>
-#include <QTableView>
-#include <QThread>
-#include <QThreadPool>
 #include <QTreeWidget>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <limits>
-
-namespace {
-
-// How long the window waits for each job when it closes.
-constexpr unsigned long kMonitorWaitMs = 3000;
-// Threads left behind after their worker reported its end.
-constexpr unsigned long kScanWaitMs = 5000;
-constexpr unsigned long kAnalysisWaitMs = 15000;
-
-RuleStats runRules(const QString &dbPath)
-{
-    Database db;
-    if (!db.open(dbPath))
-        return RuleStats();
-    QElapsedTimer timer;
-    timer.start();
-    const RuleStats stats = db.applyRules();
-    qDebug().noquote() << "[perf] applyRules worker" << timer.elapsed() << "ms"
-                       << QStringLiteral("rules=%1").arg(stats.rulesApplied)
-                       << QStringLiteral("tags=%1").arg(stats.tagsAssigned);
-    db.close();
-    return stats;
-}
-
-// Asks a thread to end and waits for it a bounded time. One that does not
-// end in time is let go instead of being destroyed while it runs (which
-// would abort the process); it deletes itself when it finishes.
-void endThread(QThread *thread, unsigned long waitMs)
-{
-    if (!thread)
-        return;
-    thread->quit();
-    if (!thread->wait(waitMs))
-        thread->setParent(nullptr);
-}
-
-} // namespace
 
 void Norvale::setFolderChooser(FolderChooser chooser)
 {
@@ -85,22 +37,34 @@ void Norvale::setUpJobs()
             QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     };
 
-    const std::pair<QTimer *, int> timers[] = {
-        {&refreshTimer, 1000}, {&rulesTimer, 5000}, {&analysisTimer, 10000}};
-    for (const auto &[timer, interval] : timers) {
-        timer->setSingleShot(true);
-        timer->setInterval(interval);
-    }
-    connect(&refreshTimer, &QTimer::timeout, this, [this] {
+    JobControls controls;
+    controls.stop = stopAction;
+    controls.rescanAll = rescanAllAction;
+    controls.analyze = analyzeAction;
+    controls.progressBar = progressBar;
+    controls.searchEdit = searchEdit;
+    jobs = new JobController(dbPath, controls, this);
+
+    connect(jobs, &JobController::scanProgress, this, &Norvale::onScanProgress);
+    connect(jobs, &JobController::scanFinished, this, &Norvale::onScanFinished);
+    connect(jobs, &JobController::scanFailed, this, &Norvale::onScanFailed);
+    connect(jobs, &JobController::analysisProgress, this, &Norvale::onAnalysisProgress);
+    connect(jobs, &JobController::analysisFinished, this, &Norvale::onAnalysisFinished);
+    connect(jobs, &JobController::analysisFailed, this, &Norvale::onAnalysisFailed);
+    connect(jobs, &JobController::monitorStarted, this, &Norvale::onMonitorStarted);
+    connect(jobs, &JobController::monitorEvent, this, &Norvale::onMonitorEvent);
+    connect(jobs, &JobController::monitorReconcileNeeded, this, &Norvale::onMonitorReconcile);
+    connect(jobs, &JobController::monitorFailed, this, &Norvale::onMonitorFailed);
+    connect(jobs, &JobController::monitorLocationOffline, this, &Norvale::refreshNav);
+    connect(jobs, &JobController::rulesFinished, this, &Norvale::onRulesFinished);
+    connect(jobs, &JobController::refreshDue, this, [this] {
         refreshView();
         updateStatsLabel();
     });
-    connect(&rulesTimer, &QTimer::timeout, this, &Norvale::applyRulesInBackground);
-    connect(&analysisTimer, &QTimer::timeout, this, [this] {
+    connect(jobs, &JobController::automaticAnalysisDue, this, [this] {
         if (autoAnalysisEnabled())
             startAnalysis(true);
     });
-    connect(&rulesWatcher, &QFutureWatcher<RuleStats>::finished, this, &Norvale::onRulesFinished);
 
     connect(addLocationAction, &QAction::triggered, this, &Norvale::onAddLocation);
     connect(rescanAllAction, &QAction::triggered, this, &Norvale::onRescanAll);
@@ -122,45 +86,7 @@ void Norvale::startMonitorIfEnabled()
 
 void Norvale::stopJobs()
 {
-    stopMonitor();
-    if (scanThread) {
-        if (scanner)
-            scanner->stopRequested = true;
-        // A stopped scan still writes what it walked and ends its bulk load
-        // (indexes built again); let go, its rows would be lost with the
-        // process. It stops at its next entry, so this wait ends.
-        endThread(scanThread, std::numeric_limits<unsigned long>::max());
-    }
-    if (analysisThread) {
-        if (analysisWorker)
-            analysisWorker->stopRequested = true;
-        endThread(analysisThread, kAnalysisWaitMs);
-    }
-    // Threads the window no longer tracks: one whose worker reported its
-    // end but is still closing its catalogue, or one left behind by a
-    // failure. None may outlive the window as its child.
-    const QList<QThread *> threads = findChildren<QThread *>(Qt::FindDirectChildrenOnly);
-    for (QThread *thread : threads)
-        endThread(thread, kScanWaitMs);
-}
-
-QThread *Norvale::newJobThread(QObject *worker)
-{
-    auto *thread = new QThread(this);
-    worker->moveToThread(thread);
-    connect(thread, &QThread::finished, worker, &QObject::deleteLater);
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    return thread;
-}
-
-void Norvale::updateJobActions()
-{
-    const bool busy = scanRunning || analysisRunning;
-    stopAction->setEnabled(busy);
-    rescanAllAction->setEnabled(!busy);
-    analyzeAction->setEnabled(!busy);
-    progressBar->setVisible(busy);
-    searchEdit->setEnabled(!busy);
+    jobs->shutdown();
 }
 
 QString Norvale::elidedScanPath(const QString &path) const
@@ -169,11 +95,19 @@ QString Norvale::elidedScanPath(const QString &path) const
         .elidedText(QDir::toNativeSeparators(path), Qt::ElideMiddle, scanLabel->width() - 16);
 }
 
+void Norvale::resetJobLabel()
+{
+    if (jobs->busy())
+        return;
+    scanLabel->clear();
+    progressBar->setRange(0, 0);
+}
+
 // --- Scans ---
 
 void Norvale::onAddLocation()
 {
-    if (scanRunning) {
+    if (jobs->scanRunning()) {
         QMessageBox::information(this, QStringLiteral("Norvale"), tr("当前正在扫描，请先停止。"));
         return;
     }
@@ -195,45 +129,23 @@ void Norvale::onAddLocation()
 
 void Norvale::onRescanAll()
 {
-    if (scanRunning)
-        return;
-    const QList<LocationInfo> locations = db.listLocations();
-    if (!locations.isEmpty())
-        startScan(locations.first().id, locations.first().path);
+    if (!jobs->scanRunning())
+        jobs->scanAll(db.listLocations());
 }
 
 void Norvale::onStopScan()
 {
-    if (scanner)
-        scanner->stopRequested = true;
-    if (analysisWorker)
-        analysisWorker->stopRequested = true;
+    jobs->stop();
 }
 
 void Norvale::startScan(qint64 locationId, const QString &rootPath)
 {
-    if (scanRunning || analysisRunning)
-        return;
-    scanRunning = true;
-    updateJobActions();
-
-    auto *worker = new Scanner;
-    scanner = worker;
-    scanThread = newJobThread(worker);
-    const QString catalogue = dbPath;
-    connect(scanThread, &QThread::started, worker, [worker, locationId, rootPath, catalogue] {
-        worker->run(locationId, rootPath, catalogue);
-    });
-    connect(worker, &Scanner::progress, this, &Norvale::onScanProgress);
-    connect(worker, &Scanner::finished, this, &Norvale::onScanFinished);
-    connect(worker, &Scanner::finished, scanThread, &QThread::quit);
-    connect(worker, &Scanner::failed, this, &Norvale::onScanFailed);
-    scanThread->start(QThread::InheritPriority);
+    jobs->startScan(locationId, rootPath);
 }
 
 void Norvale::onScanProgress(qlonglong filesDone, qlonglong bytesSeen, const QString &currentPath)
 {
-    if (!scanRunning || !scanLabel)
+    if (!jobs->scanRunning())
         return;
     scanLabel->setText(tr("已索引 %1 个文件（%2）· %3")
                            .arg(QLocale().toString(filesDone), formatSize(bytesSeen),
@@ -243,14 +155,7 @@ void Norvale::onScanProgress(qlonglong filesDone, qlonglong bytesSeen, const QSt
 void Norvale::onScanFinished(qlonglong, qlonglong filesIndexed, qlonglong, qlonglong errors,
                              qlonglong elapsedMs, bool viaMft)
 {
-    scanRunning = false;
-    scanThread = nullptr;
-    updateJobActions();
-    if (!analysisRunning) {
-        scanLabel->clear();
-        progressBar->setRange(0, 0);
-    }
-
+    resetJobLabel();
     QString message = tr("索引完成：%1 个文件，用时 %2 秒")
                           .arg(QLocale().toString(filesIndexed))
                           .arg(double(elapsedMs) / 1000.0, 0, 'f', 1);
@@ -263,23 +168,14 @@ void Norvale::onScanFinished(qlonglong, qlonglong filesIndexed, qlonglong, qlong
     refreshNav();
     refreshView();
     updateStatsLabel();
+    // While a scan of all locations goes on, this does nothing.
     if (autoAnalysisEnabled())
         startAnalysis(true);
 }
 
 void Norvale::onScanFailed(const QString &message)
 {
-    scanRunning = false;
-    // The scanner returns after reporting; its thread ends with it instead
-    // of idling until the window closes.
-    if (scanThread)
-        scanThread->quit();
-    scanThread = nullptr;
-    updateJobActions();
-    if (!analysisRunning) {
-        scanLabel->clear();
-        progressBar->setRange(0, 0);
-    }
+    resetJobLabel();
     QMessageBox::warning(this, tr("扫描失败"), message);
     refreshView();
     updateStatsLabel();
@@ -294,32 +190,15 @@ void Norvale::onAnalyzeContents()
 
 void Norvale::startAnalysis(bool automatic)
 {
-    if (analysisRunning || scanRunning || !db.isOpen())
+    if (!db.isOpen() || !jobs->startAnalysis(modelsFolder()))
         return;
-    analysisRunning = true;
-    updateJobActions();
-    progressBar->setRange(0, 1);
-
-    auto *worker = new MetadataWorker;
-    analysisWorker = worker;
-    analysisThread = newJobThread(worker);
-    const QString catalogue = dbPath;
-    const QString models = modelsFolder();
-    connect(analysisThread, &QThread::started, worker,
-            [worker, catalogue, models] { worker->run(catalogue, models); });
-    connect(worker, &MetadataWorker::progress, this, &Norvale::onAnalysisProgress);
-    connect(worker, &MetadataWorker::finished, this, &Norvale::onAnalysisFinished);
-    connect(worker, &MetadataWorker::finished, analysisThread, &QThread::quit);
-    connect(worker, &MetadataWorker::failed, this, &Norvale::onAnalysisFailed);
-    analysisThread->start(QThread::InheritPriority);
-
     if (!automatic)
         statusBar()->showMessage(tr("内容分析已开始…"), 5000);
 }
 
 void Norvale::onAnalysisProgress(qlonglong processed, qlonglong total, const QString &currentPath)
 {
-    if (!analysisRunning || !scanLabel)
+    if (!jobs->analysisRunning())
         return;
     if (total > 0 && progressBar->maximum() != total)
         progressBar->setRange(0, int(std::min<qlonglong>(total, std::numeric_limits<int>::max())));
@@ -331,9 +210,6 @@ void Norvale::onAnalysisProgress(qlonglong processed, qlonglong total, const QSt
 
 void Norvale::onAnalysisFinished(qlonglong processed, qlonglong ocrLines, qlonglong elapsedMs)
 {
-    analysisRunning = false;
-    analysisThread = nullptr;
-    updateJobActions();
     statusBar()->showMessage(tr("内容分析完成：%1 个文件 · OCR 识别 %2 行 · 用时 %3 秒")
                                  .arg(QLocale().toString(processed), QLocale().toString(ocrLines))
                                  .arg(double(elapsedMs) / 1000.0, 0, 'f', 1),
@@ -344,11 +220,6 @@ void Norvale::onAnalysisFinished(qlonglong processed, qlonglong ocrLines, qlongl
 
 void Norvale::onAnalysisFailed(const QString &message)
 {
-    analysisRunning = false;
-    if (analysisThread)
-        analysisThread->quit();
-    analysisThread = nullptr;
-    updateJobActions();
     QMessageBox::warning(this, tr("内容分析失败"), message);
     refreshView();
 }
@@ -369,32 +240,13 @@ void Norvale::onMonitorToggled(bool on)
 
 void Norvale::startMonitor()
 {
-    if (monitorThread || !db.isOpen())
-        return;
-    monitorRunning = true;
-    auto *worker = new UsnMonitor;
-    monitor = worker;
-    monitorThread = newJobThread(worker);
-    const QString catalogue = dbPath;
-    connect(monitorThread, &QThread::started, worker, [worker, catalogue] { worker->run(catalogue); });
-    connect(worker, &UsnMonitor::started, this, &Norvale::onMonitorStarted);
-    connect(worker, &UsnMonitor::eventSummary, this, &Norvale::onMonitorEvent);
-    connect(worker, &UsnMonitor::reconcileNeeded, this, &Norvale::onMonitorReconcile);
-    connect(worker, &UsnMonitor::failed, this, &Norvale::onMonitorFailed);
-    connect(worker, &UsnMonitor::locationOffline, this, [this] { refreshNav(); });
-    monitorThread->start(QThread::InheritPriority);
+    if (db.isOpen())
+        jobs->startMonitor();
 }
 
 void Norvale::stopMonitor()
 {
-    if (!monitorThread)
-        return;
-    if (monitor)
-        monitor->stopRequested = true;
-    endThread(monitorThread, kMonitorWaitMs);
-    monitorThread = nullptr;
-    monitor = nullptr;
-    monitorRunning = false;
+    jobs->stopMonitor();
 }
 
 void Norvale::onMonitorStarted(const QStringList &volumes)
@@ -412,16 +264,12 @@ void Norvale::onMonitorEvent(qlonglong created, qlonglong modified, qlonglong re
                                  .arg(renamed)
                                  .arg(deleted),
                              8000);
-    refreshTimer.start();
-    if (created + renamed > 0) {
-        rulesTimer.start();
-        analysisTimer.start();
-    }
+    jobs->noteLiveChanges(created + renamed > 0);
 }
 
 void Norvale::onMonitorReconcile(const QString &locationPath)
 {
-    if (scanRunning || analysisRunning)
+    if (jobs->busy())
         return;
     const QList<LocationInfo> locations = db.listLocations();
     for (const LocationInfo &location : locations) {
@@ -443,42 +291,25 @@ void Norvale::onMonitorFailed(const QString &message)
 
 void Norvale::applyRulesInBackground()
 {
-    if (!db.isOpen())
-        return;
-    if (rulesRunning) {
-        rulesRunAgain = true;
-        return;
-    }
-    rulesRunning = true;
-    rulesWatcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), runRules, dbPath));
+    if (db.isOpen())
+        jobs->applyRules();
 }
 
 QFuture<RuleStats> Norvale::startRuleRun()
 {
-    // One run writes at a time. A run under way may have read the rules
-    // before the user's latest edit, so the asked-for run follows it.
-    if (rulesRunning) {
-        return rulesWatcher.future().then(QThreadPool::globalInstance(),
-                                          [path = dbPath](RuleStats) { return runRules(path); });
-    }
-    applyRulesInBackground();
-    return rulesWatcher.future();
+    if (!db.isOpen())
+        return QFuture<RuleStats>();
+    return jobs->startRuleRun();
 }
 
-void Norvale::onRulesFinished()
+void Norvale::onRulesFinished(int rulesApplied, int tagsAssigned)
 {
-    rulesRunning = false;
-    const RuleStats stats = rulesWatcher.future().result();
-    if (rulesRunAgain) {
-        rulesRunAgain = false;
-        applyRulesInBackground();
-    }
     refreshNav();
     refreshView();
-    if (stats.tagsAssigned > 0)
+    if (tagsAssigned > 0)
         statusBar()->showMessage(tr("规则标签已更新：应用 %1 条规则，赋值 %2 个标签")
-                                     .arg(stats.rulesApplied)
-                                     .arg(stats.tagsAssigned),
+                                     .arg(rulesApplied)
+                                     .arg(tagsAssigned),
                                  8000);
 }
 

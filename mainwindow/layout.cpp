@@ -1,5 +1,6 @@
 // The window's widget tree, toolbar, menus, status bar and view modes.
 
+#include "mainwindow/jobcontroller.h"
 #include "mainwindow/navcountdelegate.h"
 #include "mainwindow/norvale.h"
 
@@ -147,7 +148,7 @@ void Norvale::buildWidgets()
         updateStatsLabel();
     });
     duplicatesPage = new DuplicatesView(&db, mainStack);
-    connect(duplicatesPage, &DuplicatesView::changed, this, [this] { refreshTimer.start(); });
+    connect(duplicatesPage, &DuplicatesView::changed, this, [this] { jobs->scheduleRefresh(); });
     mainStack->addWidget(dashboardPage);
     mainStack->addWidget(planPage);
     mainStack->addWidget(trashPage);
@@ -293,7 +294,7 @@ void Norvale::buildMenus()
         {tr("虚拟文件系统总览"), ViewVfsOverview}, {tr("回收站"), ViewTrash}};
     for (const auto &[text, kind] : views) {
         connect(viewMenu->addAction(text), &QAction::triggered, this,
-                [this, kind = kind] { openView(kind, 0, 0, 0, 0, 0); });
+                [this, kind = kind] { openView(kind, ListIds()); });
     }
     viewMenu->addSeparator();
     for (int i = 0; i < viewModeCombo->count(); ++i) {

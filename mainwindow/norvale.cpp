@@ -36,6 +36,7 @@ Norvale::Norvale(QWidget *parent)
     resize(1280, 800);
 
     buildWidgets();
+    registerSpecialPages();
     buildMenus();
 
     setUpJobs();

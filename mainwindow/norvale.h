@@ -1,15 +1,15 @@
 #pragma once
 
+#include "mainwindow/filelistsource.h"
 #include "mainwindow/navroles.h"
 #include "store/database.h"
 #include "views/filetablemodel.h"
 
-#include <QFutureWatcher>
+#include <QFuture>
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
 #include <QMap>
-#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QTranslator>
@@ -33,12 +33,9 @@ class DashboardView;
 class DetailPane;
 class DuplicatesView;
 class FileActions;
-class MetadataWorker;
+class JobController;
 class PlanView;
-class QThread;
-class Scanner;
 class TrashView;
-class UsnMonitor;
 
 // The main window: the whole user interface apart from dialogs. It owns the
 // user-interface thread's catalogue connection, every view and dialog, and
@@ -58,10 +55,6 @@ public:
     // "models_dir" when the catalogue names one, else the folder beside the
     // executable.
     QString modelsFolder();
-
-    // The ORDER BY text for a file-list sort request: empty for columns the
-    // catalogue does not sort by (its listing then keeps its own order).
-    static QString orderByClause(int column, Qt::SortOrder order);
 
     // Asks for the folder to add as a location; empty text means cancelled.
     // The default is the toolkit's folder chooser; tests put their own.
@@ -109,7 +102,7 @@ public slots:
     void onMonitorReconcile(const QString &locationPath);
     void onMonitorFailed(const QString &message);
     void applyRulesInBackground();
-    void onRulesFinished();
+    void onRulesFinished(int rulesApplied, int tagsAssigned);
     // A rule run asked for by the user: the future of a background run whose
     // result the asker shows (the window refreshes as after any run).
     QFuture<RuleStats> startRuleRun();
@@ -153,16 +146,11 @@ private:
     void reloadToolBarIcons();
 
     // View switching (viewswitching.cpp).
+    void registerSpecialPages();
     void runNavAction(int action);
-    void openView(int kind, qint64 locationId, qint64 tagId, qint64 collectionId,
-                  qint64 folderId, qint64 fileTypeId);
+    void openView(int kind, const ListIds &ids);
     void resetSearchSilently();
     void showPage(QWidget *page);
-    // The id a list view of that kind is bound to; 1 for the lists without
-    // one (all files, search), 0 for kinds that list nothing.
-    qint64 currentListId(int kind) const;
-    qint64 virtualCount(int kind);
-    PageFetch pageFetchFor(int kind);
 
     // Navigation (navigation.cpp).
     // `signature` is the navCounts() result the counts are recomputed for.
@@ -180,12 +168,9 @@ private:
     void setUpJobs();
     void startMonitorIfEnabled();
     void stopJobs();
-    // Stop, Rebuild, Analysis, the progress bar and the search box follow
-    // whether a scan or an analysis runs.
-    void updateJobActions();
-    // A new thread owned by the window for one worker, which it deletes
-    // together with itself once it has finished.
-    QThread *newJobThread(QObject *worker);
+    // Once neither a scan nor an analysis runs: the job label empty and the
+    // progress bar back to busy.
+    void resetJobLabel();
     // A path as the status bar shows it: native, elided in the middle to the
     // scan label's width.
     QString elidedScanPath(const QString &path) const;
@@ -197,14 +182,14 @@ private:
     bool isDarkTheme = true;
     QTranslator translator;
 
-    // Current view.
-    int curView = ViewRecent;
-    qint64 curLocationId = 0;
-    qint64 curTagId = 0;
-    qint64 curCollectionId = 0;
-    qint64 curFolderId = 0;
-    qint64 curFileTypeId = 0;
-    QString searchText;
+    // What the main area shows: the file list's kind, ids, search and sort,
+    // and the pages that stand in for the list for the other kinds.
+    FileListSource fileListSource{db};
+    struct SpecialPage {
+        QWidget *page = nullptr;
+        std::function<void()> reload;
+    };
+    QHash<int, SpecialPage> specialPages;
     QTimer searchTimer;
 
     // Navigation counts, recomputed only when navCounts() moves or an edit
@@ -247,25 +232,8 @@ private:
     QLabel *statsLabel = nullptr;
     FileActions *fileActions = nullptr;
 
-    // Background jobs. The threads are the window's children; a worker is
-    // reached only through its weak reference, which empties when the
-    // worker is deleted at the end of its thread.
-    QPointer<QThread> scanThread;
-    QPointer<Scanner> scanner;
-    bool scanRunning = false;
-    QPointer<QThread> analysisThread;
-    QPointer<MetadataWorker> analysisWorker;
-    bool analysisRunning = false;
-    QPointer<QThread> monitorThread;
-    QPointer<UsnMonitor> monitor;
-    bool monitorRunning = false;
-    bool rulesRunning = false;
-    // A run asked for while one is under way; it starts when that one ends,
-    // so files that arrived meanwhile are not left untagged.
-    bool rulesRunAgain = false;
-    QFutureWatcher<RuleStats> rulesWatcher;
-    QTimer refreshTimer;
-    QTimer rulesTimer;
-    QTimer analysisTimer;
+    // Scans, analysis, the live monitor and rule runs, with their threads
+    // and the enabling of the job actions; a child of the window.
+    JobController *jobs = nullptr;
     FolderChooser folderChooser;
 };

@@ -28,6 +28,6 @@ void Norvale::onFileTypesChanged()
 {
     countsValid = false;
     refreshNav();
-    if (curView == ViewFileType)
+    if (fileListSource.curView() == ViewFileType)
         refreshView();
 }

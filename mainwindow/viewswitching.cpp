@@ -14,26 +14,21 @@
 #include <QStackedWidget>
 #include <QTreeWidget>
 
-QString Norvale::orderByClause(int column, Qt::SortOrder order)
+void Norvale::registerSpecialPages()
 {
-    QString clause;
-    switch (column) {
-    case FileTableModel::NameColumn:
-        clause = QStringLiteral("f.name COLLATE NOCASE");
-        break;
-    case FileTableModel::SizeColumn:
-        clause = QStringLiteral("f.size");
-        break;
-    case FileTableModel::ModifiedColumn:
-        clause = QStringLiteral("f.mtime");
-        break;
-    case FileTableModel::PathColumn:
-        clause = QStringLiteral("f.path COLLATE NOCASE");
-        break;
-    default:
-        return QString();
-    }
-    return clause + (order == Qt::DescendingOrder ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
+    // The view kinds that show a page of their own instead of the file list,
+    // with what opening them does; every other kind is a file list.
+    specialPages = {
+        {ViewDashboard, {dashboardPage, [this] { dashboardPage->reload(&db); }}},
+        {ViewPlan, {planPage, [this] {
+                        planPage->setDatabase(&db);
+                        planPage->reload();
+                    }}},
+        {ViewDuplicates, {duplicatesPage, [this] { duplicatesPage->reload(); }}},
+        // The overview tree is filled here by the virtual organisation UI.
+        {ViewVfsOverview, {vfsOverviewTree, [] {}}},
+        {ViewTrash, {trashPage, [this] { trashPage->reload(); }}},
+    };
 }
 
 void Norvale::onNavCurrentChanged(QTreeWidgetItem *current, QTreeWidgetItem *previous)
@@ -63,13 +58,17 @@ void Norvale::onNavCurrentChanged(QTreeWidgetItem *current, QTreeWidgetItem *pre
     if (!kind.isValid())
         return;
     if (value == NavVirtualFileSystemRoot) {
-        curView = ViewVfsOverview;
+        fileListSource.setView(ViewVfsOverview);
         refreshView();
         return;
     }
-    openView(value, current->data(0, LocationIdRole).toLongLong(), current->data(0, TagIdRole).toLongLong(),
-             current->data(0, CollectionIdRole).toLongLong(), current->data(0, FolderIdRole).toLongLong(),
-             current->data(0, FileTypeIdRole).toLongLong());
+    ListIds ids;
+    ids.locationId = current->data(0, LocationIdRole).toLongLong();
+    ids.tagId = current->data(0, TagIdRole).toLongLong();
+    ids.collectionId = current->data(0, CollectionIdRole).toLongLong();
+    ids.folderId = current->data(0, FolderIdRole).toLongLong();
+    ids.fileTypeId = current->data(0, FileTypeIdRole).toLongLong();
+    openView(value, ids);
 }
 
 void Norvale::runNavAction(int action)
@@ -88,15 +87,9 @@ void Norvale::runNavAction(int action)
     }
 }
 
-void Norvale::openView(int kind, qint64 locationId, qint64 tagId, qint64 collectionId,
-                       qint64 folderId, qint64 fileTypeId)
+void Norvale::openView(int kind, const ListIds &ids)
 {
-    curView = kind;
-    curLocationId = locationId;
-    curTagId = tagId;
-    curCollectionId = collectionId;
-    curFolderId = folderId;
-    curFileTypeId = fileTypeId;
+    fileListSource.openView(kind, ids);
     resetSearchSilently();
     refreshView();
 }
@@ -108,7 +101,7 @@ void Norvale::resetSearchSilently()
         searchEdit->clear();
     }
     searchTimer.stop();
-    searchText.clear();
+    fileListSource.clearSearchText();
 }
 
 void Norvale::showPage(QWidget *page)
@@ -122,130 +115,27 @@ void Norvale::refreshView()
         fileModel->clear();
         return;
     }
-    switch (curView) {
-    case ViewDashboard:
-        showPage(dashboardPage);
-        dashboardPage->reload(&db);
+    const int kind = fileListSource.curView();
+    if (const auto special = specialPages.constFind(kind); special != specialPages.constEnd()) {
+        showPage(special->page);
+        special->reload();
         return;
-    case ViewPlan:
-        showPage(planPage);
-        planPage->setDatabase(&db);
-        planPage->reload();
-        return;
-    case ViewDuplicates:
-        showPage(duplicatesPage);
-        duplicatesPage->reload();
-        return;
-    case ViewVfsOverview:
-        // The overview tree is filled here by the virtual organisation UI.
-        showPage(vfsOverviewTree);
-        return;
-    case ViewTrash:
-        showPage(trashPage);
-        trashPage->reload();
-        return;
-    default:
-        showPage(fileStack);
-        break;
     }
+    showPage(fileStack);
 
-    if (curView == ViewRecent) {
-        fileModel->setRows(db.recentFiles());
+    if (fileListSource.isInMemory()) {
+        fileModel->setRows(fileListSource.recentRows());
         return;
     }
     QElapsedTimer timer;
     timer.start();
-    const qint64 count = virtualCount(curView);
-    fileModel->setPagedSource(count, pageFetchFor(curView));
+    fileListSource.setSort(FileListSource::sortFor(fileModel->sortColumn(), fileModel->sortOrder()));
+    const qint64 count = fileListSource.count();
+    fileModel->setPagedSource(count, fileListSource.pageFetch());
     qDebug().noquote() << QStringLiteral("[perf] refreshView virtual %1 ms view=%2 total=%3")
                               .arg(timer.elapsed())
-                              .arg(curView)
+                              .arg(kind)
                               .arg(count);
-}
-
-qint64 Norvale::currentListId(int kind) const
-{
-    switch (kind) {
-    case ViewLocation:
-        return curLocationId;
-    case ViewTag:
-        return curTagId;
-    case ViewCollection:
-        return curCollectionId;
-    case ViewVirtualFolder:
-        return curFolderId;
-    case ViewFileType:
-        return curFileTypeId;
-    case ViewAllFiles:
-    case ViewSearch:
-        return 1;
-    default:
-        return 0;
-    }
-}
-
-qint64 Norvale::virtualCount(int kind)
-{
-    const qint64 id = currentListId(kind);
-    if (id <= 0)
-        return 0;
-    qint64 count = 0;
-    switch (kind) {
-    case ViewAllFiles:
-        count = db.allFileCount();
-        break;
-    case ViewLocation:
-        count = db.locationFileCount(id);
-        break;
-    case ViewSearch:
-        count = db.queryFileCount(searchText);
-        break;
-    case ViewTag:
-        count = db.tagFileCount(id);
-        break;
-    case ViewCollection:
-        count = db.collectionFileCount(id);
-        break;
-    case ViewVirtualFolder:
-        count = db.virtualFolderFileCount(id);
-        break;
-    case ViewFileType:
-        count = db.fileTypeFileCount(id);
-        break;
-    default:
-        break;
-    }
-    return std::max<qint64>(count, 0);
-}
-
-PageFetch Norvale::pageFetchFor(int kind)
-{
-    // Ids, search text and sort order are read when a page is fetched, so a
-    // header click or a later selection takes effect at the next fetch.
-    return [this, kind](int offset, int limit) -> QList<FileRow> {
-        const qint64 id = currentListId(kind);
-        if (id <= 0)
-            return {};
-        const QString order = orderByClause(fileModel->sortColumn(), fileModel->sortOrder());
-        switch (kind) {
-        case ViewAllFiles:
-            return db.allFiles(limit, offset, order);
-        case ViewLocation:
-            return db.locationFiles(id, limit, offset, order);
-        case ViewSearch:
-            return db.queryFiles(searchText, limit, offset, order);
-        case ViewTag:
-            return db.tagFiles(id, limit, offset, order);
-        case ViewCollection:
-            return db.collectionFiles(id, limit, offset, order);
-        case ViewVirtualFolder:
-            return db.virtualFolderFiles(id, limit, offset, order);
-        case ViewFileType:
-            return db.fileTypeFiles(id, limit, offset, order);
-        default:
-            return {};
-        }
-    };
 }
 
 void Norvale::onSearchTextChanged(const QString &text)
@@ -255,14 +145,12 @@ void Norvale::onSearchTextChanged(const QString &text)
         return;
     }
     searchTimer.stop();
-    searchText.clear();
-    curView = ViewRecent;
+    fileListSource.setSearchText(QString());
     refreshView();
 }
 
 void Norvale::onSearchTimeout()
 {
-    searchText = searchEdit->text().trimmed();
-    curView = searchText.isEmpty() ? ViewRecent : ViewSearch;
+    fileListSource.setSearchText(searchEdit->text());
     refreshView();
 }

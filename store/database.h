@@ -219,6 +219,32 @@ struct YearStat {
     qint64 bytes = 0;
 };
 
+// A file list's sort request: the column the catalogue orders by and the
+// direction. Default leaves a listing its own order. The store alone turns it
+// into ORDER BY text, from a fixed table.
+struct FileSort {
+    enum Column { Default, Name, Size, Modified, Path };
+    Column column = Default;
+    bool descending = false;
+    bool operator==(const FileSort &) const = default;
+};
+
+struct CompiledSearch;
+
+// A text of the query language compiled once, for the count and every page of
+// one search or collection list. Invalid for a text without terms (no rows).
+class SearchQuery final
+{
+public:
+    bool isValid() const { return m_search != nullptr; }
+    const QString &text() const { return m_text; }
+
+private:
+    friend class Database;
+    QString m_text;
+    std::shared_ptr<const CompiledSearch> m_search;
+};
+
 // --- Rescans (scanstore.cpp) ---
 // A stored file row as a rescan compares it with what it finds on disk.
 struct StoredFile {
@@ -324,6 +350,19 @@ public:
     qint64 collectionFileCount(qint64 collectionId);
     QList<qint64> navCounts();
     QMap<QString, qint64> extensionCounts();
+    // The same listings for a typed sort request, and a search compiled once
+    // (compileSearchQuery) for its count and pages.
+    static QString orderByText(FileSort sort);
+    QList<FileRow> allFiles(int limit, int offset, FileSort sort);
+    QList<FileRow> locationFiles(qint64 locationId, int limit, int offset, FileSort sort);
+    QList<FileRow> tagFiles(qint64 tagId, int limit, int offset, FileSort sort);
+    QList<FileRow> virtualFolderFiles(qint64 folderId, int limit, int offset, FileSort sort);
+    QList<FileRow> fileTypeFiles(qint64 typeId, int limit, int offset, FileSort sort);
+    SearchQuery compileSearchQuery(const QString &query);
+    QList<FileRow> queryFiles(const SearchQuery &query, int limit, int offset, FileSort sort);
+    qint64 queryFileCount(const SearchQuery &query);
+    // The stored query of a dynamic collection, empty when there is none.
+    QString collectionQuery(qint64 collectionId);
 
     // Query language (query.cpp).
     static bool compileQuery(const QString &query, QString &sql, QList<QueryBinding> &bindings);
@@ -495,8 +534,8 @@ private:
     // Builds what a bulk load dropped when the catalogue is marked, as one
     // transaction; the caller holds the bulk-load lock.
     bool restoreBulkLoaded();
-    // The stored query of a dynamic collection, empty when there is none.
-    QString collectionQuery(qint64 collectionId);
+    QList<FileRow> searchPage(const CompiledSearch &search, int limit, int offset, const QString &orderBy);
+    qint64 searchCount(const CompiledSearch &search);
     // Writes one analysis column (a fixed column name, never caller text).
     bool setAnalysisText(const QString &column, qint64 fileId, const QString &text);
     // The record of one file or folder found on disk (no fingerprint, no

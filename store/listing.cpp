@@ -185,12 +185,8 @@ qint64 Database::tagFileCount(qint64 tagId)
 // collecting the matches and sorting only them costs the pass over the index
 // or the table. Searches with many matches still walk, or find their page
 // among the first files of the order.
-QList<FileRow> Database::queryFiles(const QString &query, int limit, int offset, const QString &orderBy)
+QList<FileRow> Database::searchPage(const CompiledSearch &search, int limit, int offset, const QString &orderBy)
 {
-    CompiledSearch search;
-    if (!m_db || !compileSearch(query, search))
-        return {};
-    preferNarrowSizeRange(m_db, search);
     const int n = int(search.bindings.size());
     const QString order = totalOrder(checkedOrderBy(orderBy, QStringLiteral("f.mtime DESC")));
     const QString tail = QStringLiteral(" LIMIT ?%1 OFFSET ?%2").arg(n + 1).arg(n + 2);
@@ -221,15 +217,93 @@ QList<FileRow> Database::queryFiles(const QString &query, int limit, int offset,
     return run(searchFrom(search) + QStringLiteral(" ORDER BY +") + order + tail);
 }
 
-qint64 Database::queryFileCount(const QString &query)
+qint64 Database::searchCount(const CompiledSearch &search)
 {
-    CompiledSearch search;
-    if (!m_db || !compileSearch(query, search))
-        return 0;
-    preferNarrowSizeRange(m_db, search);
     Statement st(m_db, QStringLiteral("SELECT COUNT(*) ") + searchFrom(search));
     bindQueryValues(st, search.bindings);
     return countOf(st);
+}
+
+SearchQuery Database::compileSearchQuery(const QString &query)
+{
+    SearchQuery compiled;
+    compiled.m_text = query;
+    auto search = std::make_shared<CompiledSearch>();
+    if (!m_db || !compileSearch(query, *search))
+        return compiled;
+    preferNarrowSizeRange(m_db, *search);
+    compiled.m_search = std::move(search);
+    return compiled;
+}
+
+QList<FileRow> Database::queryFiles(const QString &query, int limit, int offset, const QString &orderBy)
+{
+    const SearchQuery compiled = compileSearchQuery(query);
+    return compiled.isValid() ? searchPage(*compiled.m_search, limit, offset, orderBy) : QList<FileRow>();
+}
+
+qint64 Database::queryFileCount(const QString &query)
+{
+    return queryFileCount(compileSearchQuery(query));
+}
+
+QList<FileRow> Database::queryFiles(const SearchQuery &query, int limit, int offset, FileSort sort)
+{
+    if (!m_db || !query.isValid())
+        return {};
+    return searchPage(*query.m_search, limit, offset, orderByText(sort));
+}
+
+qint64 Database::queryFileCount(const SearchQuery &query)
+{
+    return m_db && query.isValid() ? searchCount(*query.m_search) : 0;
+}
+
+QString Database::orderByText(FileSort sort)
+{
+    QString column;
+    switch (sort.column) {
+    case FileSort::Name:
+        column = QStringLiteral("f.name COLLATE NOCASE");
+        break;
+    case FileSort::Size:
+        column = QStringLiteral("f.size");
+        break;
+    case FileSort::Modified:
+        column = QStringLiteral("f.mtime");
+        break;
+    case FileSort::Path:
+        column = QStringLiteral("f.path COLLATE NOCASE");
+        break;
+    case FileSort::Default:
+        return QString();
+    }
+    return column + (sort.descending ? QLatin1String(" DESC") : QLatin1String(" ASC"));
+}
+
+QList<FileRow> Database::allFiles(int limit, int offset, FileSort sort)
+{
+    return allFiles(limit, offset, orderByText(sort));
+}
+
+QList<FileRow> Database::locationFiles(qint64 locationId, int limit, int offset, FileSort sort)
+{
+    return locationFiles(locationId, limit, offset, orderByText(sort));
+}
+
+QList<FileRow> Database::tagFiles(qint64 tagId, int limit, int offset, FileSort sort)
+{
+    return tagFiles(tagId, limit, offset, orderByText(sort));
+}
+
+QList<FileRow> Database::virtualFolderFiles(qint64 folderId, int limit, int offset, FileSort sort)
+{
+    return virtualFolderFiles(folderId, limit, offset, orderByText(sort));
+}
+
+QList<FileRow> Database::fileTypeFiles(qint64 typeId, int limit, int offset, FileSort sort)
+{
+    return fileTypeFiles(typeId, limit, offset, orderByText(sort));
 }
 
 QString Database::collectionQuery(qint64 collectionId)

@@ -230,6 +230,7 @@ private slots:
     void monitorReportsAreDebounced();
     void ruleRunAskedForDuringARunFollowsIt();
     void reconciliationRescansAKnownLocationOnly();
+    void rescanAllScansEveryLocationInTurn();
     void failedJobEndsItsThread_data();
     void failedJobEndsItsThread();
 
@@ -584,6 +585,61 @@ void TestJobs::reconciliationRescansAKnownLocationOnly()
     window.onMonitorReconcile(root);
     QVERIFY(status.seen(QStringLiteral("USN 日志断链，正在重建位置索引：") + QDir::toNativeSeparators(root)));
     QTRY_VERIFY_WITH_TIMEOUT(status.seen(QStringLiteral("索引完成：2 个文件")), kJobTimeoutMs);
+}
+
+void TestJobs::rescanAllScansEveryLocationInTurn()
+{
+    WindowFixture fixture;
+    QVERIFY(fixture.buildEmpty().isEmpty());
+    setMeta(fixture.dbPath(), {{"auto_analyze", "0"}, {"monitor_enabled", "0"}});
+    QTemporaryDir files;
+    const QString root = QDir::fromNativeSeparators(files.path());
+    const QStringList folders = {root + "/a", root + "/b", root + "/c"};
+    QList<qint64> ids;
+    {
+        Database db;
+        QVERIFY(db.open(fixture.dbPath()));
+        for (const QString &folder : folders) {
+            QVERIFY(writeFile(folder + "/one.txt", "1"));
+            ids.append(db.addLocation(folder));
+            QVERIFY(ids.last() > 0);
+        }
+    }
+    Norvale &window = fixture.start();
+    NorvaleTestAccess access(window);
+    Database &db = access.db();
+    QSignalSpy finished(access.jobs(), &JobController::scanFinished);
+    QList<qint64> started;
+    // Stop is pressed as the scan of the location numbered stopAt begins.
+    int stopAt = -1;
+    QObject::connect(access.jobs(), &JobController::scanStarted, &window, [&](qint64 id) {
+        started.append(id);
+        if (started.size() == stopAt)
+            action(window, QStringLiteral("停止"))->trigger();
+    });
+
+    // All three, one after another, in the order of their paths.
+    action(window, QStringLiteral("重建全部索引"))->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!action(window, QStringLiteral("停止"))->isEnabled(), kJobTimeoutMs);
+    QCOMPARE(started, ids);
+    QCOMPARE(finished.count(), 3);
+    for (const qint64 id : std::as_const(ids))
+        QCOMPARE(db.locationFileCount(id), qint64(1));
+
+    // Stop during the second ends the job: the third is not scanned.
+    for (const QString &folder : folders)
+        QVERIFY(writeFile(folder + "/two.txt", "2"));
+    started.clear();
+    finished.clear();
+    stopAt = 2;
+    action(window, QStringLiteral("重建全部索引"))->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!action(window, QStringLiteral("停止"))->isEnabled(), kJobTimeoutMs);
+    QTest::qWait(200);
+    QCOMPARE(started, ids.mid(0, 2));
+    QCOMPARE(finished.count(), 2);
+    QCOMPARE(db.locationFileCount(ids.at(0)), qint64(2));
+    QCOMPARE(db.locationFileCount(ids.at(2)), qint64(1));
+    QVERIFY(action(window, QStringLiteral("重建全部索引"))->isEnabled());
 }
 
 void TestJobs::failedJobEndsItsThread_data()

@@ -324,7 +324,11 @@ void TestViewSwitching::orderByClause()
     QFETCH(int, column);
     QFETCH(bool, descending);
     QFETCH(QString, clause);
-    QCOMPARE(Norvale::orderByClause(column, descending ? Qt::DescendingOrder : Qt::AscendingOrder), clause);
+    // The model's request becomes a typed key, which the store alone turns
+    // into its fixed ORDER BY text.
+    const FileSort sort =
+        FileListSource::sortFor(column, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    QCOMPARE(Database::orderByText(sort), clause);
 }
 
 void TestViewSwitching::viewMenuOpensNamedViews()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mainwindow/jobcontroller.h"
 #include "mainwindow/norvale.h"
 
 #include <QStringList>
@@ -21,7 +22,7 @@ class NorvaleTestAccess final
 public:
     explicit NorvaleTestAccess(Norvale &w) : w(w) {}
 
-    int curView() const { return w.curView; }
+    int curView() const { return w.fileListSource.curView(); }
     Database &db() { return w.db; }
     FileTableModel *model() const { return w.fileModel; }
     QTreeWidget *navTree() const { return w.navTree; }
@@ -36,8 +37,9 @@ public:
     bool searchPending() const { return w.searchTimer.isActive(); }
     void invalidateCounts() { w.countsValid = false; }
     void applyRulesInBackground() { w.applyRulesInBackground(); }
-    bool ruleRunDone() const { return w.rulesWatcher.future().isFinished(); }
-    bool rulesRunning() const { return w.rulesRunning; }
+    bool ruleRunDone() const { return w.jobs->ruleTaskDone(); }
+    bool rulesRunning() const { return w.jobs->rulesRunning(); }
+    JobController *jobs() const { return w.jobs; }
 
 private:
     Norvale &w;

@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+Q_DECLARE_METATYPE(FileSort)
+
 // A search page is collected in one of several ways (the list order walked,
 // the first files of the order tried, the matches collected through an index
 // or one pass over the table and sorted). Whichever way a page is found, it
@@ -94,6 +96,7 @@ void TestSearchPages::pagesMatchTheCompiledQuery_data()
 {
     QTest::addColumn<QString>("query");
     QTest::addColumn<QString>("order");
+    QTest::addColumn<FileSort>("sort");
 
     const struct {
         const char *name;
@@ -114,15 +117,17 @@ void TestSearchPages::pagesMatchTheCompiledQuery_data()
     const struct {
         const char *name;
         const char *order;
+        FileSort sort;
     } orders[] = {
-        {"newest", "f.mtime DESC"},
-        {"name", "f.name COLLATE NOCASE ASC"},
-        {"size", "f.size DESC"},
-        {"path", "f.path COLLATE NOCASE DESC"},
+        {"newest", "f.mtime DESC", {FileSort::Modified, true}},
+        {"name", "f.name COLLATE NOCASE ASC", {FileSort::Name, false}},
+        {"size", "f.size DESC", {FileSort::Size, true}},
+        {"path", "f.path COLLATE NOCASE DESC", {FileSort::Path, true}},
     };
     for (const auto &q : queries) {
         for (const auto &o : orders)
-            QTest::addRow("%s, %s", q.name, o.name) << QString::fromUtf8(q.query) << QString::fromLatin1(o.order);
+            QTest::addRow("%s, %s", q.name, o.name)
+                << QString::fromUtf8(q.query) << QString::fromLatin1(o.order) << o.sort;
     }
 }
 
@@ -138,6 +143,14 @@ void TestSearchPages::pagesMatchTheCompiledQuery()
     QCOMPARE(rowIds(m_c.db.queryFiles(query, 1000, 0, order)), all);
     for (int offset = 0; offset <= all.size(); offset += 4)
         QCOMPARE(rowIds(m_c.db.queryFiles(query, 4, offset, order)), all.mid(offset, 4));
+
+    // Compiled once, with the typed sort key: the same count and pages.
+    QFETCH(FileSort, sort);
+    QCOMPARE(Database::orderByText(sort), order);
+    const SearchQuery compiled = m_c.db.compileSearchQuery(query);
+    QCOMPARE(m_c.db.queryFileCount(compiled), all.size());
+    for (int offset = 0; offset <= all.size(); offset += 4)
+        QCOMPARE(rowIds(m_c.db.queryFiles(compiled, 4, offset, sort)), all.mid(offset, 4));
 }
 
 void TestSearchPages::tagPagesMatchTheSubtree_data()
