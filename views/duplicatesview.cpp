@@ -1,7 +1,10 @@
 #include "views/duplicatesview.h"
 
+#include "views/duplicateremover.h"
+
 #include <QComboBox>
 #include <QDateTime>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -12,6 +15,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QThread>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -24,67 +28,6 @@ constexpr int ScrollableRange = 20;
 // Scrolling this close to the end loads the next page.
 constexpr int LoadAheadSteps = 40;
 constexpr int MaxPagesPerReload = 1000;
-
-enum class Sameness { Same, Differs, Unreadable };
-
-// Fingerprints cover only the head and the size of a file, so the contents
-// are compared in full before a copy is let go.
-Sameness compareContents(QFile &candidate, const QString &keptPath)
-{
-    QFile kept(keptPath);
-    if (!kept.open(QIODevice::ReadOnly) || !candidate.seek(0))
-        return Sameness::Unreadable;
-    if (kept.size() != candidate.size())
-        return Sameness::Differs;
-
-    constexpr qint64 chunk = 1 << 20;
-    QByteArray a(chunk, Qt::Uninitialized);
-    QByteArray b(chunk, Qt::Uninitialized);
-    for (;;) {
-        const qint64 readA = candidate.read(a.data(), chunk);
-        const qint64 readB = kept.read(b.data(), chunk);
-        if (readA < 0 || readB < 0)
-            return Sameness::Unreadable;
-        if (readA != readB || memcmp(a.constData(), b.constData(), size_t(readA)) != 0)
-            return Sameness::Differs;
-        if (readA == 0)
-            return Sameness::Same;
-    }
-}
-
-// Two catalogue paths can name one file (a folder reached through a link or
-// junction as well as directly): such a "copy" is the kept file itself, and
-// moving it would take the kept one along.
-bool isSameFile(const QString &a, const QString &b)
-{
-#ifdef Q_OS_WIN
-    constexpr Qt::CaseSensitivity sensitivity = Qt::CaseInsensitive;
-#else
-    constexpr Qt::CaseSensitivity sensitivity = Qt::CaseSensitive;
-#endif
-    const QString canonicalA = QFileInfo(a).canonicalFilePath();
-    return !canonicalA.isEmpty()
-        && canonicalA.compare(QFileInfo(b).canonicalFilePath(), sensitivity) == 0;
-}
-
-// Same when the file equals any readable kept file; Differs when it was
-// compared and matched none; Unreadable when no comparison could be made.
-Sameness compareWithKept(const QString &path, const QStringList &keptPaths)
-{
-    QFile candidate(path);
-    if (!candidate.open(QIODevice::ReadOnly))
-        return Sameness::Unreadable;
-    bool differs = false;
-    for (const QString &kept : keptPaths) {
-        if (isSameFile(path, kept))
-            continue;
-        const Sameness result = compareContents(candidate, kept);
-        if (result == Sameness::Same)
-            return Sameness::Same;
-        differs = differs || result == Sameness::Differs;
-    }
-    return differs ? Sameness::Differs : Sameness::Unreadable;
-}
 
 int pathDepth(const QString &path)
 {
@@ -438,11 +381,7 @@ void DuplicatesView::onDeleteChecked()
 {
     // Taken whole before the run: the progress dialog lets events through,
     // and a reload of the page meanwhile must not change what is compared.
-    struct Marked {
-        QString path;
-        QStringList keptPaths;
-    };
-    QList<Marked> marked;
+    QList<MarkedCopy> marked;
     qint64 markedBytes = 0;
     for (int g = 0; g < m_groups.size(); ++g) {
         QStringList keptPaths;
@@ -470,36 +409,55 @@ void DuplicatesView::onDeleteChecked()
     if (answer != QMessageBox::Yes)
         return;
 
-    QProgressDialog progress(tr("正在移入回收站…"), QString(), 0, int(marked.size()), this);
+    // The comparison and the moves run on a thread of their own; this loop
+    // keeps the window painting behind the window-modal progress dialog, whose
+    // Cancel stops the run before the next file is moved.
+    QProgressDialog progress(tr("正在移入回收站…"), tr("取消"), 0, int(marked.size()), this);
     progress.setWindowModality(Qt::WindowModal);
-    progress.setCancelButton(nullptr);
     progress.setMinimumDuration(0);
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
     progress.setValue(0);
+
+    auto *remover = new DuplicateRemover;
+    auto *thread = new QThread;
+    remover->moveToThread(thread);
+    connect(thread, &QThread::finished, remover, &QObject::deleteLater);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    const QString catalogue = m_db ? m_db->filePath() : QString();
+    connect(thread, &QThread::started, remover, [remover, catalogue, marked] { remover->run(catalogue, marked); });
+    connect(remover, &DuplicateRemover::progress, &progress, &QProgressDialog::setValue);
+    connect(&progress, &QProgressDialog::canceled, remover, [remover] { remover->stopRequested = true; },
+            Qt::DirectConnection);
 
     int moved = 0;
     QStringList failed;
     QStringList notExact;
-    for (int i = 0; i < marked.size(); ++i) {
-        const Marked &item = marked.at(i);
-        const Sameness sameness = compareWithKept(item.path, item.keptPaths);
-        if (sameness == Sameness::Differs)
-            notExact.append(item.path);
-        else if (sameness == Sameness::Unreadable || !m_db || m_db->moveToTrash(item.path) < 0)
-            failed.append(item.path);
-        else {
-            m_db->deleteFilesUnder(item.path);
-            ++moved;
-        }
-        progress.setValue(i + 1);
-    }
+    bool cancelled = false;
+    QEventLoop loop;
+    connect(remover, &DuplicateRemover::finished, &loop,
+            [&](int movedCount, const QStringList &failedPaths, const QStringList &differing, bool stopped) {
+                moved = movedCount;
+                failed = failedPaths;
+                notExact = differing;
+                cancelled = stopped;
+                loop.quit();
+            });
+    thread->start();
+    loop.exec();
+    // The remover has returned from its run: its thread only idles now.
+    thread->quit();
+    thread->wait();
     progress.close();
 
     m_carriedChecks = QSet<QString>(notExact.cbegin(), notExact.cend());
     resetAndLoad();
     emit changed();
 
+    const QString movedText =
+        cancelled ? tr("已取消：已移入回收站 %1 个文件，其余勾选项未处理。") : tr("已移入回收站 %1 个文件。");
     QString text = failed.isEmpty()
-        ? tr("已移入回收站 %1 个文件。").arg(moved)
+        ? movedText.arg(moved)
         : tr("成功 %1 个，失败 %2 个：\n%3")
               .arg(QString::number(moved), QString::number(failed.size()),
                    failed.join(QLatin1Char('\n')));
@@ -509,7 +467,7 @@ void DuplicatesView::onDeleteChecked()
                   .arg(QString::number(notExact.size()), notExact.join(QLatin1Char('\n')));
     }
     if (failed.isEmpty() && notExact.isEmpty())
-        QMessageBox::information(this, tr("完成"), text);
+        QMessageBox::information(this, cancelled ? tr("已取消") : tr("完成"), text);
     else
         QMessageBox::warning(this, tr("部分失败"), text);
 }

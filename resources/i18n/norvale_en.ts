@@ -476,6 +476,18 @@ Continue?</translation>
         <source>部分失败</source>
         <translation>Partially failed</translation>
     </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>已取消：已移入回收站 %1 个文件，其余勾选项未处理。</source>
+        <translation>Cancelled: moved %1 files to trash; the other checked items were left alone.</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>Cancelled</translation>
+    </message>
 </context>
 <context>
     <name>FileActions</name>

@@ -85,6 +85,7 @@ private slots:
     void reloadDuringDeletionRun();
     void copyThatIsTheKeptFile();
     void trashUnavailable();
+    void largeCopiesMoveOffTheInterfaceThread();
 };
 
 void TestDuplicatesView::pagesAsTheListScrolls()
@@ -480,6 +481,66 @@ void TestDuplicatesView::trashUnavailable()
     QVERIFY(QFile::exists(kept) && QFile::exists(marked));
     QVERIFY(cat.db.fileIdByPath(marked) > 0);
     QCOMPARE(view.loadedGroupCount(), 1);
+}
+
+void TestDuplicatesView::largeCopiesMoveOffTheInterfaceThread()
+{
+    // Three copies of 200 MB (sparse: the comparison still reads every byte):
+    // verifying one marked copy reads 400 MB, long enough to see whether the
+    // interface thread turns meanwhile and whether Cancel stops a run midway.
+    CatalogueFixture cat;
+    QVERIFY(cat.isReady());
+    constexpr qint64 size = 200LL << 20;
+    QStringList paths;
+    QList<FileEntry> entries;
+    for (int i = 0; i < 3; ++i) {
+        const QString path = cat.writeFile(QStringLiteral("copy%1/big.bin").arg(i), QByteArray("head"));
+        QFile file(path);
+        QVERIFY(file.resize(size));
+        paths.append(path);
+        entries.append(cat.entry(path, size, 300 - i, QStringLiteral("xxh3:big:%1").arg(size)));
+    }
+    QVERIFY(cat.db.insertFiles(entries));
+
+    DuplicatesView view(&cat.db);
+    view.resize(800, 400);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCOMPARE(view.checks(0), (QList<bool>{false, true, true}));
+
+    // A timer on the interface thread: it counts its ticks while the run is
+    // under way, and presses Cancel once the first copy has been moved.
+    int ticksBeforeCancel = 0;
+    bool cancelPressed = false;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, &view, [&] {
+        auto *progress = view.findChild<QProgressDialog *>();
+        if (!progress || !progress->isVisible() || cancelPressed)
+            return;
+        ++ticksBeforeCancel;
+        if (progress->value() >= 1) {
+            cancelPressed = true;
+            progress->findChild<QPushButton *>()->click();
+        }
+    });
+    ticker.start(5);
+    MessageBoxAnswerer answerer(QMessageBox::Yes);
+    view.onDeleteChecked();
+
+    QVERIFY(cancelPressed);
+    QVERIFY2(ticksBeforeCancel >= 3, qPrintable(QString::number(ticksBeforeCancel)));
+    QCOMPARE(answerer.seen.size(), 2);
+    QCOMPARE(answerer.seen.last().title, QStringLiteral("已取消"));
+    QCOMPARE(answerer.seen.last().text, QStringLiteral("已取消：已移入回收站 1 个文件，其余勾选项未处理。"));
+    // The first marked copy went; the second, compared when Cancel came,
+    // stays on disk and in the catalogue; the kept one was never touched.
+    QVERIFY(QFile::exists(paths.at(0)));
+    QVERIFY(!QFile::exists(paths.at(1)));
+    QVERIFY(QFile::exists(paths.at(2)));
+    QCOMPARE(QFile(paths.at(2)).size(), size);
+    QCOMPARE(cat.db.listTrash().size(), 1);
+    QVERIFY(cat.db.fileIdByPath(paths.at(2)) > 0);
+    QCOMPARE(view.checks(0), (QList<bool>{false, true}));
 }
 
 QTEST_MAIN(TestDuplicatesView)
