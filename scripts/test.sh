@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test; then, when present,
+# Checks that includes point down the layers (scripts/check-layers.sh), then
+# installs what is missing, builds and runs every test; then, when present,
 # the compile check of the Windows platform code. Exits non-zero when any of
 # them fails. The build folder (BUILD_DIR, default "build") is reused, so a
 # second run only rebuilds what changed. JOBS (default: the number of cores)
@@ -25,6 +26,10 @@ SANITIZE=${SANITIZE:-false}
 
 bash scripts/install-deps.sh
 
+# Includes point down the layers only; said before the long build.
+layers_ok=true
+bash scripts/check-layers.sh || layers_ok=false
+
 stage_start=${SECONDS}
 stage() { # name: prints how long the stage that ends took
     echo "test.sh: ${1} took $((SECONDS - stage_start)) s"
@@ -35,6 +40,7 @@ cmake -G Ninja -S . -B "${BUILD_DIR}"
 cmake --build "${BUILD_DIR}" -j "${JOBS}"
 
 status=0
+[[ ${layers_ok} == true ]] || status=1
 # A run that finds no test is a broken registration, not a pass.
 (cd "${BUILD_DIR}" && ctest --output-on-failure --no-tests=error -j"${JOBS}") || status=1
 
