@@ -273,7 +273,7 @@ void ScanRecorder::Writer::considerBulkLoad(Database &db)
         return;
     // Counted once: what the table held besides this scan's rows.
     if (m_rowsBefore < 0)
-        m_rowsBefore = std::max<qint64>(0, db.queryInt64(QStringLiteral("SELECT COUNT(*) FROM files")) - m_inserted);
+        m_rowsBefore = std::max<qint64>(0, db.fileRowCount() - m_inserted);
     // Building the indexes again costs about what keeping them up to date
     // costs for a quarter as many new rows: from there on a long scan saves
     // most of its write time, and one that ends right after pays at most

@@ -32,7 +32,7 @@ Norvale::Norvale(QWidget *parent)
         : true;
     applyTheme(isDarkTheme);
 
-    setWindowTitle(tr("Norvale") + QStringLiteral(" v1.3.0"));
+    setWindowTitle(tr("Norvale") + QStringLiteral(" v" NORVALE_VERSION));
     resize(1280, 800);
 
     buildWidgets();
@@ -128,8 +128,7 @@ void Norvale::seedStore(const QString &languageCode)
     db.seedFileTypes();
     if (!db.hasSeededDefaults()) {
         db.seedHierarchy();
-        db.exec(QStringLiteral(
-            "INSERT OR REPLACE INTO meta(key, value) VALUES('seeded_defaults', '1')"));
+        db.markSeededDefaults();
     }
     db.renameSeededNames(languageCode);
 }

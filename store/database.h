@@ -302,6 +302,8 @@ public:
 
     // Default content (seeding.cpp).
     bool hasSeededDefaults();
+    // Records that the default hierarchy was seeded ("seeded_defaults").
+    bool markSeededDefaults();
     void seedFileTypes();
     void seedHierarchy();
     void renameSeededNames(const QString &languageCode);
@@ -473,6 +475,8 @@ public:
     // and with them tags and virtual-folder memberships, survive.
     // True when the location has at least one file or folder row.
     bool locationHasFiles(qint64 locationId);
+    // Rows of `files`, folders included, of every location.
+    qint64 fileRowCount();
     // The location's rows whose parent is `parent` (records last error).
     QList<StoredFile> storedChildren(qint64 locationId, const QString &parent);
     // Writes the entries as upsertFile does, all in one transaction; all or

@@ -12,6 +12,11 @@
 // planner off idx_files_location, which would visit every row of a large
 // location for each folder.
 
+qint64 Database::fileRowCount()
+{
+    return queryInt64(QStringLiteral("SELECT COUNT(*) FROM files"));
+}
+
 bool Database::locationHasFiles(qint64 locationId)
 {
     Statement st(m_db, QStringLiteral("SELECT 1 FROM files WHERE location_id = ?1 LIMIT 1"));

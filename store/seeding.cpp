@@ -75,6 +75,11 @@ bool Database::hasSeededDefaults()
     return st.next();
 }
 
+bool Database::markSeededDefaults()
+{
+    return exec(QStringLiteral("INSERT OR REPLACE INTO meta(key, value) VALUES('seeded_defaults', '1')"));
+}
+
 void Database::seedFileTypes()
 {
     if (!m_db || queryInt64(QStringLiteral("SELECT COUNT(*) FROM file_types")) >= 1)
