@@ -308,8 +308,9 @@ void Database::migrate()
             exec(QStringLiteral("DROP TRIGGER IF EXISTS files_ad"));
             exec(QStringLiteral("DROP TRIGGER IF EXISTS files_au"));
             exec(QStringLiteral("DROP TABLE IF EXISTS file_fts"));
-            exec(QStringLiteral("CREATE VIRTUAL TABLE file_fts USING fts5(  name, path, ocr_text, "
-                                "content='files', content_rowid='id')"));
+            exec(QStringLiteral(R"sql(
+                CREATE VIRTUAL TABLE file_fts USING fts5(
+                  name, path, ocr_text, content='files', content_rowid='id'))sql"));
             for (const TriggerDef &trigger : kFtsTriggers)
                 exec(triggerDdl(trigger, false));
             exec(QStringLiteral("INSERT INTO file_fts(file_fts) VALUES('rebuild')"));

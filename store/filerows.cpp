@@ -4,9 +4,9 @@
 
 QString fileRowColumns()
 {
-    return QStringLiteral("SELECT f.id, f.name, f.extension, f.is_dir, f.size, f.mtime, f.path, "
-                          "(SELECT GROUP_CONCAT(t.name, ',') FROM file_tags ft   JOIN tags t ON t.id = "
-                          "ft.tag_id WHERE ft.file_id = f.id) ");
+    return QStringLiteral(R"sql(SELECT f.id, f.name, f.extension, f.is_dir, f.size, f.mtime, f.path,
+       (SELECT GROUP_CONCAT(t.name, ',') FROM file_tags ft
+          JOIN tags t ON t.id = ft.tag_id WHERE ft.file_id = f.id) )sql");
 }
 
 FileRow readFileRow(const Statement &st)

@@ -45,10 +45,12 @@ QString Database::normalizeLocationPath(const QString &path)
 QList<LocationInfo> Database::listLocations()
 {
     QList<LocationInfo> locations;
-    Statement st(m_db, QStringLiteral(
-        "SELECT l.id, l.path,   (SELECT COUNT(*) FROM files f WHERE f.location_id = l.id AND f.is_dir = 0),   "
-        "(SELECT COALESCE(SUM(f.size), 0) FROM files f WHERE f.location_id = l.id), "
-        "EXISTS(SELECT 1 FROM meta m WHERE m.key = 'location_offline_' || l.id) FROM locations l ORDER BY l.path"));
+    Statement st(m_db, QStringLiteral(R"sql(
+        SELECT l.id, l.path,
+          (SELECT COUNT(*) FROM files f WHERE f.location_id = l.id AND f.is_dir = 0),
+          (SELECT COALESCE(SUM(f.size), 0) FROM files f WHERE f.location_id = l.id),
+          EXISTS(SELECT 1 FROM meta m WHERE m.key = 'location_offline_' || l.id)
+        FROM locations l ORDER BY l.path)sql"));
     while (st.next())
         locations.append({st.int64(0), st.text(1), st.int64(2), st.int64(3), st.int64(4) != 0});
     return locations;
@@ -173,9 +175,12 @@ bool Database::renamePathPrefix(const QString &oldPath, const QString &newPath)
 {
     if (!m_db || oldPath.isEmpty() || oldPath == newPath)
         return true;
-    Statement st(m_db, QStringLiteral(
-        "UPDATE files SET   path = ?2 || substr(path, length(?1) + 1),   parent = CASE WHEN parent = ?1 THEN ?2     "
-        "            ELSE ?2 || substr(parent, length(?1) + 1) END WHERE path LIKE ?3 ESCAPE '\\'"));
+    Statement st(m_db, QStringLiteral(R"sql(
+        UPDATE files SET
+          path = ?2 || substr(path, length(?1) + 1),
+          parent = CASE WHEN parent = ?1 THEN ?2
+                        ELSE ?2 || substr(parent, length(?1) + 1) END
+        WHERE path LIKE ?3 ESCAPE '\')sql"));
     st.bindText(1, oldPath);
     st.bindText(2, newPath);
     st.bindText(3, escapeLike(oldPath) + QLatin1String("/%"));

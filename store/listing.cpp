@@ -9,9 +9,12 @@ namespace {
 // The tag tree below ?1, for "ft.tag_id IN (...)". The unary plus that goes
 // before it keeps SQLite from seeking file_tags once per tag of the subtree
 // where one seek on the file's id reads all its assignments.
-const QString kSubtree = QStringLiteral(
-    "(  WITH RECURSIVE sub(id) AS (    SELECT id FROM tags WHERE id = ?1     UNION ALL     SELECT t.id FROM tags "
-    "t JOIN sub s ON t.parent_id = s.id  ) SELECT id FROM sub)");
+const QString kSubtree = QStringLiteral(R"sql((
+  WITH RECURSIVE sub(id) AS (
+    SELECT id FROM tags WHERE id = ?1
+    UNION ALL
+    SELECT t.id FROM tags t JOIN sub s ON t.parent_id = s.id
+  ) SELECT id FROM sub))sql");
 
 // A tag page is first looked for among this many files of the list's order.
 constexpr qint64 kTagTrialFiles = 32768;
@@ -325,8 +328,10 @@ qint64 Database::collectionFileCount(qint64 collectionId)
 
 QList<qint64> Database::navCounts()
 {
-    Statement st(m_db, QStringLiteral("SELECT (SELECT COUNT(*) FROM files WHERE is_dir = 0),       (SELECT COUNT(*) "
-                                      "FROM file_tags),       (SELECT COUNT(*) FROM virtual_folder_files)"));
+    Statement st(m_db, QStringLiteral(R"sql(
+        SELECT (SELECT COUNT(*) FROM files WHERE is_dir = 0),
+               (SELECT COUNT(*) FROM file_tags),
+               (SELECT COUNT(*) FROM virtual_folder_files))sql"));
     if (!st.next())
         return {-1, -1, -1};
     return {st.int64(0), st.int64(1), st.int64(2)};

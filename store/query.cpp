@@ -125,10 +125,13 @@ void Compiler::term(const QString &term)
         tag = true;
         // Steered, each file's assignments are read with one seek on its id
         // instead of one seek per tag of the subtree.
-        appendText(QStringLiteral(
-                       " AND EXISTS(SELECT 1 FROM file_tags ft2   WHERE ft2.file_id = f.id AND %1ft2.tag_id IN (    "
-                       "WITH RECURSIVE sub(id) AS (      SELECT id FROM tags WHERE name = ?%2       UNION ALL       "
-                       "SELECT t3.id FROM tags t3 JOIN sub s ON t3.parent_id = s.id    ) SELECT id FROM sub))")
+        appendText(QStringLiteral(R"sql( AND EXISTS(SELECT 1 FROM file_tags ft2
+  WHERE ft2.file_id = f.id AND %1ft2.tag_id IN (
+    WITH RECURSIVE sub(id) AS (
+      SELECT id FROM tags WHERE name = ?%2
+      UNION ALL
+      SELECT t3.id FROM tags t3 JOIN sub s ON t3.parent_id = s.id
+    ) SELECT id FROM sub)))sql")
                        .arg(m_steered ? QStringLiteral("+") : QString(), QStringLiteral("%1")),
                    value(4));
         return;

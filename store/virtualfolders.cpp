@@ -77,10 +77,12 @@ bool Database::moveVirtualFolder(qint64 folderId, qint64 newParentId)
     if (newParentId >= 1) {
         // A parent inside the folder's own subtree would cut the subtree off
         // the tree as a cycle.
-        Statement cycle(m_db, QStringLiteral(
-            "WITH RECURSIVE sub(id) AS (  SELECT id FROM virtual_folders WHERE id = ?1  UNION ALL "
-            "  SELECT v.id FROM virtual_folders v JOIN sub s     ON v.parent_id = s.id) "
-            "SELECT 1 FROM sub WHERE id = ?2"));
+        Statement cycle(m_db, QStringLiteral(R"sql(
+            WITH RECURSIVE sub(id) AS (
+              SELECT id FROM virtual_folders WHERE id = ?1
+              UNION ALL
+              SELECT v.id FROM virtual_folders v JOIN sub s ON v.parent_id = s.id)
+            SELECT 1 FROM sub WHERE id = ?2)sql"));
         cycle.bindInt64(1, folderId);
         cycle.bindInt64(2, newParentId);
         if (cycle.next())
@@ -103,9 +105,12 @@ bool Database::deleteVirtualFolder(qint64 folderId)
         return false;
     // The folder and everything below it: memberships first, then the folders.
     // No file row and nothing on disk is touched.
-    static const QString subtree = QStringLiteral(
-        "WITH RECURSIVE sub(id) AS (  SELECT id FROM virtual_folders WHERE id = ?1  UNION ALL "
-        "  SELECT v.id FROM virtual_folders v JOIN sub s ON v.parent_id = s.id) ");
+    static const QString subtree = QStringLiteral(R"sql(
+        WITH RECURSIVE sub(id) AS (
+          SELECT id FROM virtual_folders WHERE id = ?1
+          UNION ALL
+          SELECT v.id FROM virtual_folders v JOIN sub s ON v.parent_id = s.id)
+        )sql");
     const QString statements[] = {
         subtree + QStringLiteral("DELETE FROM virtual_folder_files WHERE folder_id IN (SELECT id FROM sub)"),
         subtree + QStringLiteral("DELETE FROM virtual_folders WHERE id IN (SELECT id FROM sub)"),
@@ -214,11 +219,13 @@ QMap<qint64, qint64> Database::virtualFolderTreeCounts()
         return counts;
     // Every folder paired with itself and each folder below it; memberships
     // are counted per root, so every folder gets an entry (0 when empty).
-    Statement st(m_db, QStringLiteral(
-        "WITH RECURSIVE tree(root, id) AS (  SELECT id, id FROM virtual_folders  UNION ALL "
-        "  SELECT t.root, v.id FROM virtual_folders v JOIN tree t ON v.parent_id = t.id) "
-        "SELECT t.root, COUNT(vff.folder_id) FROM tree t "
-        "LEFT JOIN virtual_folder_files vff ON vff.folder_id = t.id GROUP BY t.root"));
+    Statement st(m_db, QStringLiteral(R"sql(
+        WITH RECURSIVE tree(root, id) AS (
+          SELECT id, id FROM virtual_folders
+          UNION ALL
+          SELECT t.root, v.id FROM virtual_folders v JOIN tree t ON v.parent_id = t.id)
+        SELECT t.root, COUNT(vff.folder_id) FROM tree t
+        LEFT JOIN virtual_folder_files vff ON vff.folder_id = t.id GROUP BY t.root)sql"));
     while (st.next())
         counts.insert(st.int64(0), st.int64(1));
     return counts;

@@ -113,7 +113,9 @@ void TestQuery::compiles()
     QList<QueryBinding> compiled;
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     QVERIFY(Database::compileQuery(query, sql, compiled));
-    QCOMPARE(sql, kColumns + conditions);
+    // The statement's text is compared with its white space normalised: the
+    // store writes SQL over several lines.
+    QCOMPARE(sql.simplified(), (kColumns + conditions).simplified());
     QCOMPARE(compiled.size(), bindings.size());
     for (int i = 0; i < compiled.size(); ++i) {
         QString expected = bindings.at(i);
