@@ -1,112 +1,51 @@
-// bench_ocr <workdir> <models dir> [rounds]: renders text images (English
-// lines, a Chinese line, mixed), then per image:
-//   - OcrEngine::recognise (models loaded once, median of `rounds`);
-//   - the same network runs alone: detection and recognition inputs built by
-//     the same steps, only the ONNX Runtime calls timed (the model limit);
-//   - tesseract (when installed) as a command per image, as a user runs it
-//     (loading its language data each time; OcrEngine loads once per run),
-//     and that time less its start-up (the time on a blank image), a rough
-//     figure for its recognition alone;
-// and the character error rate of both against the rendered text (edit
-// distance over characters, whitespace ignored, divided by the reference
-// length).
+// bench_ocr <workdir> <models dir> [rounds]: renders the benchmark's images
+// (samples.cpp: English sentences and invoices in three fonts at 14 to 28
+// pixels, Chinese, mixed Chinese/English, and photographed variants: blur,
+// noise, low contrast, tilts of 2 to 5 degrees), then per image:
+//   - OcrEngine::recognise with its sessions at 1 and at 4 threads (models
+//     loaded once, as in an analysis run; median of `rounds`);
+//   - the network runs alone at 4 threads: the engine's steps around them,
+//     only the ONNX Runtime calls timed (the engine's own limit);
+//   - the tesseract command (when installed) at 1 and at 4 threads
+//     (OMP_THREAD_LIMIT), as a user runs it, and that time less its start-up,
+//     the median time on a blank image with the same languages and threads,
+//     which is reported apart;
+// and the character and word error rates of both readers against the
+// rendered text (textmetrics.h). Figures per script (Latin, Chinese,
+// mixed), for the tilted images beside their straight originals, and ratios
+// for the goals: Latin word errors within 2 x tesseract's, the engine at
+// 4 threads no slower than tesseract's recognition on any script.
 
 #include "analysis/ocrengine.h"
 #include "analysis/ocrpipeline.h"
 #include "analysis/ortmodel.h"
 #include "bench/common/benchcommon.h"
+#include "samples.h"
+#include "textmetrics.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFont>
-#include <QFontDatabase>
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
+#include <QHash>
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <map>
 #include <optional>
 #include <vector>
 
 namespace {
 
-struct Sample {
-    QString name;
-    QStringList lines;
-    QString tesseractLanguages;
-};
-
-const QList<Sample> &samples()
-{
-    static const QList<Sample> all = {
-        {QStringLiteral("english3"),
-         {QStringLiteral("Invoice number 2023-0457"), QStringLiteral("Total amount due 1,284.50 EUR"),
-          QStringLiteral("Thank you for your business")},
-         QStringLiteral("eng")},
-        {QStringLiteral("english_sign"), {QStringLiteral("Boarding pass gate 42"), QStringLiteral("Departure 14:35")},
-         QStringLiteral("eng")},
-        {QStringLiteral("chinese"), {QStringLiteral("会议纪要第三季度销售报告")}, QStringLiteral("chi_sim")},
-        {QStringLiteral("mixed"), {QStringLiteral("发票金额合计"), QStringLiteral("Receipt total 86.40")},
-         QStringLiteral("chi_sim+eng")},
-    };
-    return all;
-}
-
-QImage render(const Sample &sample)
-{
-    QFont font(QStringLiteral("Noto Sans CJK SC"));
-    font.setPixelSize(34);
-    const int lineHeight = 56;
-    QImage image(900, 40 + lineHeight * int(sample.lines.size()), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    for (int i = 0; i < sample.lines.size(); ++i)
-        painter.drawText(40, 20 + lineHeight * i + 40, sample.lines.at(i));
-    return image;
-}
-
-QString withoutSpace(const QString &text)
-{
-    QString out;
-    for (const QChar c : text) {
-        if (!c.isSpace())
-            out.append(c);
-    }
-    return out;
-}
-
-// Edit distance between the texts without their whitespace.
-int editDistance(const QString &a0, const QString &b0)
-{
-    const QString a = withoutSpace(a0);
-    const QString b = withoutSpace(b0);
-    std::vector<int> row(size_t(b.size()) + 1);
-    for (int j = 0; j <= b.size(); ++j)
-        row[size_t(j)] = j;
-    for (int i = 1; i <= a.size(); ++i) {
-        int diagonal = row[0];
-        row[0] = i;
-        for (int j = 1; j <= b.size(); ++j) {
-            const int up = row[size_t(j)];
-            row[size_t(j)] = std::min({up + 1, row[size_t(j) - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-            diagonal = up;
-        }
-    }
-    return row[size_t(b.size())];
-}
+constexpr int kThreadCounts[] = {1, 4};
 
 // The networks alone: the engine's steps around them, only the runs timed.
 class BareModels
 {
 public:
-    bool load(const QString &modelsDir)
+    bool load(const QString &modelsDir, int threads)
     {
         try {
-            const Ort::SessionOptions options = analysisSessionOptions(defaultAnalysisThreads());
+            const Ort::SessionOptions options = analysisSessionOptions(threads);
             m_detection.emplace(m_env, options, readWholeFile(modelsDir + QStringLiteral("/PP-OCRv4_det.onnx")));
             m_recognition.emplace(m_env, options, readWholeFile(modelsDir + QStringLiteral("/PP-OCRv4_rec.onnx")));
             return true;
@@ -149,26 +88,14 @@ private:
     std::optional<OrtModel> m_recognition;
 };
 
-// The time and errors of one reader on one image; returns the errors.
-int reportImage(const QString &reader, const QString &image, double ms, const QString &reference,
-                const QString &read)
-{
-    const int errors = editDistance(reference, read);
-    benchReport(QStringLiteral("ocr.%1.%2").arg(reader, image), ms, QStringLiteral("ms"));
-    benchReport(QStringLiteral("ocr.%1_errors.%2").arg(reader, image), errors, QStringLiteral("chars"));
-    benchSay(QStringLiteral("%1: %2 read \"%3\"").arg(image, reader, QString(read).replace(QLatin1Char('\n'), QLatin1String(" | "))));
-    return errors;
-}
-
-// One tesseract command on an image: wall milliseconds, the text read.
-double tesseract(const QString &program, const QString &image, const QString &languages, QString *text)
+// One tesseract command on an image: wall milliseconds (-1 on failure), the
+// text read.
+double tesseract(const QString &program, const QString &image, const QString &languages, int threads,
+                 QString *text)
 {
     QProcess process;
-    // Tesseract's own threads fight each other on a busy machine (a run of a
-    // few lines took a minute); one thread is also its documented advice for
-    // running several images.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("OMP_THREAD_LIMIT"), QString::number(threads));
     process.setProcessEnvironment(environment);
     const double t0 = nowMs();
     process.start(program, {image, QStringLiteral("stdout"), QStringLiteral("-l"), languages});
@@ -180,7 +107,38 @@ double tesseract(const QString &program, const QString &image, const QString &la
     const double ms = nowMs() - t0;
     if (text)
         *text = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-    return process.exitCode() == 0 ? ms : -1;
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 ? ms : -1;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Sums over a group of images for one reader.
+struct Tally {
+    int images = 0;
+    double ms[2] = {0, 0};    // at 1 and at 4 threads
+    double netMs[2] = {0, 0}; // tesseract: less its start-up
+    ErrorCount chars;
+    ErrorCount words;
+
+    void add(const ErrorCount &c, const ErrorCount &w)
+    {
+        chars.errors += c.errors;
+        chars.reference += c.reference;
+        words.errors += w.errors;
+        words.reference += w.reference;
+    }
+    double cer() const { return chars.reference ? 100.0 * chars.errors / chars.reference : 0; }
+    double wer() const { return words.reference ? 100.0 * words.errors / words.reference : 0; }
+};
+
+QString oneLine(QString text)
+{
+    return text.replace(QLatin1Char('\n'), QLatin1String(" | "));
 }
 
 } // namespace
@@ -197,91 +155,174 @@ int main(int argc, char **argv)
     }
     const QString workdir = args.at(1);
     const QString models = args.at(2);
-    const int rounds = args.size() > 3 ? args.at(3).toInt() : 5;
+    const int rounds = args.size() > 3 ? std::max(1, args.at(3).toInt()) : 3;
     QDir().mkpath(workdir);
 
-    OcrEngine engine;
-    QString error;
-    if (!engine.load(models, &error)) {
-        benchSay(QStringLiteral("OcrEngine cannot load %1: %2").arg(models, error));
-        return 1;
+    OcrEngine engines[2];
+    for (int k = 0; k < 2; ++k) {
+        QString error;
+        if (!engines[k].load(models, &error, kThreadCounts[k])) {
+            benchSay(QStringLiteral("OcrEngine cannot load %1: %2").arg(models, error));
+            return 1;
+        }
     }
     BareModels bare;
-    if (!bare.load(models))
+    if (!bare.load(models, kThreadCounts[1]))
         return 1;
     const QString tesseractProgram = QStandardPaths::findExecutable(QStringLiteral("tesseract"));
     if (tesseractProgram.isEmpty())
         benchSay(QStringLiteral("tesseract not installed: the peer is skipped"));
+    const int tesseractRounds = std::min(rounds, 3);
 
-    double engineTotal = 0, modelTotal = 0, tessTotal = 0, tessNetTotal = 0;
-    int referenceChars = 0, engineErrors = 0, tessErrors = 0;
-    QHash<QString, double> tessStartup;
-    bool tesseractFailed = false;
-    for (const Sample &sample : samples()) {
-        const QImage image = render(sample);
+    const QList<OcrSample> samples = renderOcrSamples();
+    benchSay(QStringLiteral("%1 images, engine rounds %2, tesseract rounds %3")
+                 .arg(samples.size())
+                 .arg(rounds)
+                 .arg(tesseractRounds));
+    std::map<QString, Tally> engineBy, tessBy; // by script, "all", "tilted", "tilted_straight"
+    double modelTotal = 0, engineTotal4 = 0;
+    QHash<QString, ErrorCount> engineChars; // per image, for the tilted ones' originals
+    QHash<QString, ErrorCount> tessChars;
+    QHash<QString, double> tessStartup; // languages + threads
+    bool failed = false;
+
+    for (const OcrSample &sample : samples) {
         const QString file = workdir + QStringLiteral("/%1.png").arg(sample.name);
-        image.save(file);
-        const QString reference = sample.lines.join(QLatin1Char('\n'));
-        referenceChars += int(withoutSpace(reference).size());
-
-        engine.recognise(image); // first run allocates
-        QString read;
-        const double engineMs = medianMs([&] { read = engine.recognise(image); }, rounds, 10000);
-        double modelMs = 0;
-        {
-            bare.runMs(image); // the same first-run allocation as above
-            std::vector<double> times;
-            for (int i = 0; i < rounds; ++i)
-                times.push_back(bare.runMs(image));
-            std::sort(times.begin(), times.end());
-            modelMs = times[times.size() / 2];
+        if (!sample.image.save(file)) {
+            benchSay(QStringLiteral("cannot write %1").arg(file));
+            return 1;
         }
-        engineErrors += reportImage(QStringLiteral("engine"), sample.name, engineMs, reference, read);
-        engineTotal += engineMs;
+        const QString reference = sample.lines.join(QLatin1Char('\n'));
+        const QString script = scriptName(sample.script);
+
+        Tally &engine = engineBy[script];
+        QString read;
+        double ms[2];
+        for (int k = 1; k >= 0; --k) {
+            engines[k].recognise(sample.image); // the first run allocates
+            ms[k] = medianMs([&] { read = engines[k].recognise(sample.image); }, rounds, 20000);
+            engine.ms[k] += ms[k];
+            benchReport(QStringLiteral("ocr.engine_%1t.%2").arg(kThreadCounts[k]).arg(sample.name), ms[k],
+                        QStringLiteral("ms"));
+        }
+        engineTotal4 += ms[1];
+        bare.runMs(sample.image);
+        const double modelMs = medianMs([&] { bare.runMs(sample.image); }, rounds, 20000);
         modelTotal += modelMs;
-        benchReport(QStringLiteral("ocr.model.%1").arg(sample.name), modelMs, QStringLiteral("ms"));
+        const ErrorCount c = characterErrors(reference, read);
+        const ErrorCount w = wordErrors(reference, read);
+        engineChars.insert(sample.name, c);
+        ++engine.images;
+        engine.add(c, w);
+        benchSay(QStringLiteral("%1: engine %2 / %3 chars, %4 / %5 words wrong: \"%6\"")
+                     .arg(sample.name)
+                     .arg(c.errors)
+                     .arg(c.reference)
+                     .arg(w.errors)
+                     .arg(w.reference)
+                     .arg(oneLine(read)));
 
         if (tesseractProgram.isEmpty())
             continue;
-        if (!tessStartup.contains(sample.tesseractLanguages)) {
-            QImage blank(64, 64, QImage::Format_RGB32);
-            blank.fill(Qt::white);
-            const QString blankFile = workdir + QStringLiteral("/blank.png");
-            blank.save(blankFile);
-            std::vector<double> times;
-            for (int i = 0; i < 3; ++i)
-                times.push_back(tesseract(tesseractProgram, blankFile, sample.tesseractLanguages, nullptr));
-            std::sort(times.begin(), times.end());
-            tessStartup.insert(sample.tesseractLanguages, times[1]);
-        }
+        Tally &tess = tessBy[script];
         QString tessRead;
-        std::vector<double> times;
-        for (int i = 0; i < std::max(3, rounds / 2); ++i)
-            times.push_back(tesseract(tesseractProgram, file, sample.tesseractLanguages, &tessRead));
-        std::sort(times.begin(), times.end());
-        const double tessMs = times[times.size() / 2];
-        if (times.front() < 0) {
-            benchSay(QStringLiteral("%1: tesseract failed or took over a minute").arg(sample.name));
-            tesseractFailed = true;
-            continue;
+        for (int k = 0; k < 2; ++k) {
+            const int threads = kThreadCounts[k];
+            const QString key = sample.tesseractLanguages + QString::number(threads);
+            if (!tessStartup.contains(key)) {
+                QImage blank(64, 64, QImage::Format_RGB32);
+                blank.fill(Qt::white);
+                const QString blankFile = workdir + QStringLiteral("/blank.png");
+                blank.save(blankFile);
+                std::vector<double> times;
+                for (int i = 0; i < 3; ++i)
+                    times.push_back(tesseract(tesseractProgram, blankFile, sample.tesseractLanguages, threads, nullptr));
+                if (*std::min_element(times.begin(), times.end()) < 0) {
+                    benchSay(QStringLiteral("tesseract fails on a blank image with %1").arg(sample.tesseractLanguages));
+                    return 1;
+                }
+                tessStartup.insert(key, median(times));
+                benchReport(QStringLiteral("ocr.tesseract_startup_%1t.%2").arg(threads).arg(sample.tesseractLanguages),
+                            median(times), QStringLiteral("ms"));
+            }
+            std::vector<double> times;
+            for (int i = 0; i < tesseractRounds; ++i)
+                times.push_back(tesseract(tesseractProgram, file, sample.tesseractLanguages, threads, &tessRead));
+            if (*std::min_element(times.begin(), times.end()) < 0) {
+                benchSay(QStringLiteral("%1: tesseract failed or took over a minute").arg(sample.name));
+                failed = true;
+                break;
+            }
+            const double total = median(times);
+            tess.ms[k] += total;
+            tess.netMs[k] += std::max(0.0, total - tessStartup.value(key));
+            benchReport(QStringLiteral("ocr.tesseract_%1t.%2").arg(threads).arg(sample.name), total, QStringLiteral("ms"));
         }
-        const double tessNet = std::max(0.0, tessMs - tessStartup.value(sample.tesseractLanguages));
-        tessErrors += reportImage(QStringLiteral("tesseract"), sample.name, tessMs, reference, tessRead);
-        tessTotal += tessMs;
-        tessNetTotal += tessNet;
-        benchReport(QStringLiteral("ocr.tesseract_net.%1").arg(sample.name), tessNet, QStringLiteral("ms"));
+        if (failed)
+            break;
+        const ErrorCount tc = characterErrors(reference, tessRead);
+        const ErrorCount tw = wordErrors(reference, tessRead);
+        tessChars.insert(sample.name, tc);
+        ++tess.images;
+        tess.add(tc, tw);
+        benchSay(QStringLiteral("%1: tesseract %2 / %3 chars, %4 / %5 words wrong: \"%6\"")
+                     .arg(sample.name)
+                     .arg(tc.errors)
+                     .arg(tc.reference)
+                     .arg(tw.errors)
+                     .arg(tw.reference)
+                     .arg(oneLine(tessRead)));
     }
-    const int n = int(samples().size());
-    benchReport(QStringLiteral("ocr.engine_per_image"), engineTotal / n, QStringLiteral("ms"));
-    benchReport(QStringLiteral("ocr.model_per_image"), modelTotal / n, QStringLiteral("ms"));
-    benchReport(QStringLiteral("ocr.engine_cer"), 100.0 * engineErrors / referenceChars, QStringLiteral("%"));
-    ratioReport(QStringLiteral("ocr.engine_vs_model"), engineTotal / modelTotal);
-    if (!tesseractProgram.isEmpty() && !tesseractFailed) {
-        benchReport(QStringLiteral("ocr.tesseract_per_image"), tessTotal / n, QStringLiteral("ms"));
-        benchReport(QStringLiteral("ocr.tesseract_net_per_image"), tessNetTotal / n, QStringLiteral("ms"));
-        benchReport(QStringLiteral("ocr.tesseract_cer"), 100.0 * tessErrors / referenceChars, QStringLiteral("%"));
-        ratioReport(QStringLiteral("ocr.engine_vs_tesseract"), engineTotal / std::max(tessTotal, 0.001));
-        ratioReport(QStringLiteral("ocr.engine_vs_tesseract_net"), engineTotal / std::max(tessNetTotal, 0.001));
+    if (failed) {
+        benchSay(QStringLiteral("tesseract failed: no comparison"));
+        return 1;
     }
+
+    // The tilted images beside their straight, clean originals.
+    ErrorCount tilted, straight, tessTilted, tessStraight;
+    for (const OcrSample &sample : samples) {
+        if (sample.tilt == 0)
+            continue;
+        const auto add = [](ErrorCount &to, const ErrorCount &c) {
+            to.errors += c.errors;
+            to.reference += c.reference;
+        };
+        add(tilted, engineChars.value(sample.name));
+        add(straight, engineChars.value(sample.base));
+        add(tessTilted, tessChars.value(sample.name));
+        add(tessStraight, tessChars.value(sample.base));
+    }
+    const auto percent = [](const ErrorCount &c) { return c.reference ? 100.0 * c.errors / c.reference : 0.0; };
+    benchReport(QStringLiteral("ocr.tilted.engine_cer"), percent(tilted), QStringLiteral("%"));
+    benchReport(QStringLiteral("ocr.tilted.engine_cer_straight"), percent(straight), QStringLiteral("%"));
+    if (!tesseractProgram.isEmpty()) {
+        benchReport(QStringLiteral("ocr.tilted.tesseract_cer"), percent(tessTilted), QStringLiteral("%"));
+        benchReport(QStringLiteral("ocr.tilted.tesseract_cer_straight"), percent(tessStraight), QStringLiteral("%"));
+    }
+
+    for (const auto &[script, engine] : engineBy) {
+        const QString prefix = QStringLiteral("ocr.%1.").arg(script);
+        benchReport(prefix + QStringLiteral("images"), engine.images, QStringLiteral("images"));
+        for (int k = 0; k < 2; ++k)
+            benchReport(prefix + QStringLiteral("engine_%1t").arg(kThreadCounts[k]), engine.ms[k] / engine.images,
+                        QStringLiteral("ms/image"));
+        benchReport(prefix + QStringLiteral("engine_cer"), engine.cer(), QStringLiteral("%"));
+        benchReport(prefix + QStringLiteral("engine_wer"), engine.wer(), QStringLiteral("%"));
+        const auto found = tessBy.find(script);
+        if (found == tessBy.end())
+            continue;
+        const Tally &tess = found->second;
+        for (int k = 0; k < 2; ++k) {
+            benchReport(prefix + QStringLiteral("tesseract_%1t").arg(kThreadCounts[k]), tess.ms[k] / tess.images,
+                        QStringLiteral("ms/image"));
+            benchReport(prefix + QStringLiteral("tesseract_net_%1t").arg(kThreadCounts[k]),
+                        tess.netMs[k] / tess.images, QStringLiteral("ms/image"));
+            ratioReport(prefix + QStringLiteral("engine_vs_tesseract_net_%1t").arg(kThreadCounts[k]),
+                        engine.ms[k] / std::max(tess.netMs[k], 0.001));
+        }
+        benchReport(prefix + QStringLiteral("tesseract_cer"), tess.cer(), QStringLiteral("%"));
+        benchReport(prefix + QStringLiteral("tesseract_wer"), tess.wer(), QStringLiteral("%"));
+    }
+    ratioReport(QStringLiteral("ocr.engine_vs_model"), engineTotal4 / std::max(modelTotal, 0.001));
     return 0;
 }
