@@ -102,7 +102,7 @@ QString OcrEngine::recognise(const QImage &image)
         return {};
 
     std::vector<float> input;
-    QList<QRect> boxes;
+    QList<ocr::TextBox> boxes;
     try {
         ocr::fillDetectionInput(rgb, size, input);
         Ort::Value output = m_runtime->detection->run(
@@ -122,17 +122,18 @@ QString OcrEngine::recognise(const QImage &image)
         return {};
     }
 
-    for (QRect &box : boxes)
+    for (ocr::TextBox &box : boxes)
         box = ocr::mapBoxToImage(box, size.factor, rgb.size());
     ocr::sortReadingOrder(boxes);
 
     QStringList lines;
-    for (const QRect &box : boxes) {
-        if (box.width() < kMinBoxSide || box.height() < kMinBoxSide)
+    for (const ocr::TextBox &box : boxes) {
+        const QImage crop = ocr::cropTextBox(rgb, box, kMinBoxSide);
+        if (crop.isNull())
             continue;
         try {
-            const int width = ocr::recognitionWidth(box.width(), box.height());
-            ocr::fillRecognitionInput(rgb.copy(box), width, input);
+            const int width = ocr::recognitionWidth(crop.width(), crop.height());
+            ocr::fillRecognitionInput(crop, width, input);
             Ort::Value output = m_runtime->recognition->run(input.data(), {1, 3, ocr::kRecognitionHeight, width});
             const FloatOutput scores = floatOutput(output);
             if (!scores.data || scores.shape.size() != 3 || scores.shape[1] <= 0 || scores.shape[2] <= 0

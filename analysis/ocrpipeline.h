@@ -2,7 +2,9 @@
 
 #include <QImage>
 #include <QList>
+#include <QPointF>
 #include <QRect>
+#include <QSizeF>
 #include <QStringList>
 
 #include <vector>
@@ -31,15 +33,39 @@ DetectionSize detectionSize(int width, int height);
 // 32-bit RGB image; the padding holds normalised black.
 void fillDetectionInput(const QImage &rgb, const DetectionSize &size, std::vector<float> &tensor);
 
+// A text region: a rectangle `size` wide (along its line) and high, turned
+// by `angle` degrees (-45 to 45, clockwise on the screen) about `center`.
+// An upright box (angle 0) lies on whole pixels: `rect` gives it.
+struct TextBox {
+    QPointF center;
+    QSizeF size;
+    double angle = 0;
+
+    static TextBox upright(const QRect &rect);
+    bool isUpright() const { return angle == 0; }
+    QRect rect() const;
+};
+
 // Text regions of a row-major probability map, in map coordinates, in the
 // order of their first pixel, each grown by its area-to-perimeter margin.
-QList<QRect> extractTextBoxes(const float *map, int width, int height);
+// A region lying askew gets its minimum-area rectangle, so that a tilted line
+// is read along its slope; one within half a degree of level gets its
+// bounding box, clipped to the map.
+QList<TextBox> extractTextBoxes(const float *map, int width, int height);
 
-// A map box in the coordinates of the original image, clipped to it.
-QRect mapBoxToImage(const QRect &box, double factor, const QSize &imageSize);
+// A map box in the coordinates of the original image; an upright one is
+// clipped to the image, a turned one keeps its size (its crop repeats the
+// image's edge pixels where it reaches outside).
+TextBox mapBoxToImage(const TextBox &box, double factor, const QSize &imageSize);
 
-// Lines top to bottom, boxes on one line left to right.
-void sortReadingOrder(QList<QRect> &boxes);
+// Lines top to bottom, boxes on one line left to right, both measured along
+// the boxes' own slope.
+void sortReadingOrder(QList<TextBox> &boxes);
+
+// The box's pixels, turned level: a copy of its rectangle for an upright box,
+// else a bilinear resampling along its slope. Null when the box is smaller
+// than minSide pixels either way.
+QImage cropTextBox(const QImage &rgb, const TextBox &box, int minSide);
 
 // Width of the 48-pixel-high recognition input for a box, 16 to 2,400.
 int recognitionWidth(int boxWidth, int boxHeight);

@@ -66,15 +66,16 @@ public:
         Ort::Value output = m_detection->run(input.data(), {1, 3, size.paddedHeight, size.paddedWidth});
         double spent = nowMs() - t0;
         const FloatOutput map = floatOutput(output);
-        QList<QRect> boxes = ocr::extractTextBoxes(map.data, int(map.shape[3]), int(map.shape[2]));
-        for (QRect &box : boxes)
+        QList<ocr::TextBox> boxes = ocr::extractTextBoxes(map.data, int(map.shape[3]), int(map.shape[2]));
+        for (ocr::TextBox &box : boxes)
             box = ocr::mapBoxToImage(box, size.factor, rgb.size());
         ocr::sortReadingOrder(boxes);
-        for (const QRect &box : boxes) {
-            if (box.width() < 4 || box.height() < 4)
+        for (const ocr::TextBox &box : boxes) {
+            const QImage crop = ocr::cropTextBox(rgb, box, 4);
+            if (crop.isNull())
                 continue;
-            const int width = ocr::recognitionWidth(box.width(), box.height());
-            ocr::fillRecognitionInput(rgb.copy(box), width, input);
+            const int width = ocr::recognitionWidth(crop.width(), crop.height());
+            ocr::fillRecognitionInput(crop, width, input);
             t0 = nowMs();
             Ort::Value scores = m_recognition->run(input.data(), {1, 3, ocr::kRecognitionHeight, width});
             spent += nowMs() - t0;

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTransform>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,6 +25,8 @@ private slots:
     void recognisesRenderedLinesInReadingOrder();
     void keepsWordSpaces_data();
     void keepsWordSpaces();
+    void readsTiltedLines_data();
+    void readsTiltedLines();
     void smallOrNullImagesGiveNothing();
     void missingModels();
     void dictionary_data();
@@ -49,6 +52,22 @@ QImage renderLine(const QString &family, int pixelSize, const QString &text)
     painter.setPen(qRgb(20, 20, 30));
     painter.drawText(pixelSize, 2 * pixelSize, text);
     return image;
+}
+
+// The image turned by `degrees` (counter-clockwise on the screen for positive
+// angles) onto a white canvas that holds all of it.
+QImage turned(const QImage &image, double degrees)
+{
+    QTransform turn;
+    turn.rotate(-degrees);
+    QImage out(turn.mapRect(QRectF(image.rect())).toAlignedRect().size(), QImage::Format_RGB32);
+    out.fill(Qt::white);
+    QPainter painter(&out);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.translate(out.width() / 2.0, out.height() / 2.0);
+    painter.rotate(-degrees);
+    painter.drawImage(QPointF(-image.width() / 2.0, -image.height() / 2.0), image);
+    return out;
 }
 
 } // namespace
@@ -116,6 +135,33 @@ void TestOcrEngine::keepsWordSpaces()
         QVERIFY(engine.load(installedModelsDir()));
 
     QCOMPARE(engine.recognise(renderLine(family, pixelSize, text)), text);
+}
+
+void TestOcrEngine::readsTiltedLines_data()
+{
+    QTest::addColumn<double>("degrees");
+
+    QTest::newRow("rising 3 degrees") << 3.0;
+    QTest::newRow("falling 4 degrees") << -4.0;
+    QTest::newRow("rising 5 degrees") << 5.0;
+}
+
+// A tilted page of two lines reads as the straight one does, lines in order.
+void TestOcrEngine::readsTiltedLines()
+{
+    QFETCH(double, degrees);
+    REQUIRE_MODELS();
+    static OcrEngine engine;
+    if (!engine.isReady())
+        QVERIFY(engine.load(installedModelsDir()));
+
+    const QString sans = QStringLiteral("DejaVu Sans");
+    const QImage page = renderTextLines({{sans, QStringLiteral("Please review the attached figures")},
+                                         {sans, QStringLiteral("before the meeting on Monday")}},
+                                        QSize(900, 260));
+    const QString straight = engine.recognise(page);
+    QCOMPARE(straight, QStringLiteral("Please review the attached figures\nbefore the meeting on Monday"));
+    QCOMPARE(engine.recognise(turned(page, degrees)), straight);
 }
 
 void TestOcrEngine::smallOrNullImagesGiveNothing()

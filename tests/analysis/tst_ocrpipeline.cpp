@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -44,8 +45,41 @@ std::vector<float> scoreRows(const QList<Step> &steps, int classes)
     return scores;
 }
 
+QList<QRect> rects(const QList<ocr::TextBox> &boxes)
+{
+    QList<QRect> out;
+    for (const ocr::TextBox &box : boxes)
+        out.append(box.isUpright() ? box.rect() : QRect());
+    return out;
+}
+
+QList<ocr::TextBox> upright(const QList<QRect> &rects)
+{
+    QList<ocr::TextBox> out;
+    for (const QRect &rect : rects)
+        out.append(ocr::TextBox::upright(rect));
+    return out;
+}
+
 const QStringList dictionary = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral(u"文")};
 constexpr int kClasses = 5; // blank, a, b, 文, one past the dictionary
+
+// Pixels whose centres lie in a bar `length` x `thickness` turned by
+// `degrees` (clockwise on the screen) about `centre`.
+Map tiltedBar(QSize mapSize, QPointF centre, double length, double thickness, double degrees)
+{
+    Map map(mapSize.width(), mapSize.height());
+    const double radians = degrees * M_PI / 180;
+    for (int y = 0; y < map.height; ++y)
+        for (int x = 0; x < map.width; ++x) {
+            const QPointF d = QPointF(x + 0.5, y + 0.5) - centre;
+            const double along = d.x() * std::cos(radians) + d.y() * std::sin(radians);
+            const double across = -d.x() * std::sin(radians) + d.y() * std::cos(radians);
+            if (std::abs(along) <= length / 2 && std::abs(across) <= thickness / 2)
+                map.values[size_t(y) * size_t(map.width) + size_t(x)] = 0.9f;
+        }
+    return map;
+}
 
 } // namespace
 
@@ -63,9 +97,13 @@ private slots:
     void detectionInputPadsWithBlack();
     void extractBoxes_data();
     void extractBoxes();
+    void tiltedRegion_data();
+    void tiltedRegion();
     void mapBoxToImage();
     void readingOrder_data();
     void readingOrder();
+    void readingOrderAlongTheSlope();
+    void cropStraightensATurnedBox();
     void recognitionWidth_data();
     void recognitionWidth();
     void decode_data();
@@ -161,15 +199,54 @@ void TestOcrPipeline::extractBoxes()
     QFETCH(std::vector<float>, map);
     QFETCH(Boxes, boxes);
 
-    QCOMPARE(ocr::extractTextBoxes(map.data(), width, height), boxes);
+    QCOMPARE(rects(ocr::extractTextBoxes(map.data(), width, height)), boxes);
+}
+
+void TestOcrPipeline::tiltedRegion_data()
+{
+    QTest::addColumn<double>("degrees");
+
+    QTest::newRow("rising 5 degrees") << -5.0;
+    QTest::newRow("falling 3 degrees") << 3.0;
+    QTest::newRow("rising 2 degrees") << -2.0;
+}
+
+// A tilted line's region is read along its slope: its box has the line's
+// angle and thickness (grown like an upright box), not the height of the
+// slope it spans.
+void TestOcrPipeline::tiltedRegion()
+{
+    QFETCH(double, degrees);
+    const Map map = tiltedBar(QSize(240, 80), QPointF(120, 40), 200, 8, degrees);
+
+    const QList<ocr::TextBox> boxes = ocr::extractTextBoxes(map.values.data(), map.width, map.height);
+    QCOMPARE(boxes.size(), 1);
+    const ocr::TextBox &box = boxes.first();
+    QVERIFY2(std::abs(box.angle - degrees) < 0.6, qPrintable(QString::number(box.angle)));
+    QVERIFY(std::abs(box.center.x() - 120) < 1.5 && std::abs(box.center.y() - 40) < 1.5);
+    // Rasterised, the bar covers about 201 x 9 pixels, which grow by
+    // int(201 * 9 * 1.6 / 420 + 0.5) = 7 on every side; its bounding box
+    // would be up to 2 * 9 + 200 * sin 5 degrees = 35 pixels high before that.
+    QVERIFY2(std::abs(box.size.width() - 215) < 3 && std::abs(box.size.height() - 23) < 2,
+             qPrintable(QStringLiteral("%1 x %2").arg(box.size.width()).arg(box.size.height())));
 }
 
 void TestOcrPipeline::mapBoxToImage()
 {
     // Map coordinates divided by the factor and truncated, then clipped.
-    QCOMPARE(ocr::mapBoxToImage(QRect(10, 5, 21, 7), 0.75, QSize(2000, 1000)), QRect(13, 6, 28, 9));
-    QCOMPARE(ocr::mapBoxToImage(QRect(900, 700, 60, 36), 0.5, QSize(1900, 1420)), QRect(1800, 1400, 100, 20));
-    QCOMPARE(ocr::mapBoxToImage(QRect(0, 0, 40, 40), 1.0, QSize(30, 30)), QRect(0, 0, 30, 30));
+    const auto mapped = [](const QRect &box, double factor, const QSize &image) {
+        return ocr::mapBoxToImage(ocr::TextBox::upright(box), factor, image).rect();
+    };
+    QCOMPARE(mapped(QRect(10, 5, 21, 7), 0.75, QSize(2000, 1000)), QRect(13, 6, 28, 9));
+    QCOMPARE(mapped(QRect(900, 700, 60, 36), 0.5, QSize(1900, 1420)), QRect(1800, 1400, 100, 20));
+    QCOMPARE(mapped(QRect(0, 0, 40, 40), 1.0, QSize(30, 30)), QRect(0, 0, 30, 30));
+
+    // A turned box is scaled whole, not clipped.
+    const ocr::TextBox turned{QPointF(10, 4), QSizeF(30, 8), 3};
+    const ocr::TextBox big = ocr::mapBoxToImage(turned, 0.5, QSize(30, 30));
+    QCOMPARE(big.center, QPointF(20, 8));
+    QCOMPARE(big.size, QSizeF(60, 16));
+    QCOMPARE(big.angle, 3.0);
 }
 
 void TestOcrPipeline::readingOrder_data()
@@ -204,8 +281,9 @@ void TestOcrPipeline::readingOrder()
     QFETCH(Boxes, boxes);
     QFETCH(Boxes, ordered);
 
-    ocr::sortReadingOrder(boxes);
-    QCOMPARE(boxes, ordered);
+    QList<ocr::TextBox> sorted = upright(boxes);
+    ocr::sortReadingOrder(sorted);
+    QCOMPARE(rects(sorted), ordered);
 }
 
 void TestOcrPipeline::recognitionWidth_data()
@@ -280,6 +358,48 @@ void TestOcrPipeline::decode()
 
     const std::vector<float> scores = scoreRows(steps, classes);
     QCOMPARE(ocr::decodeLine(scores.data(), steps.size(), classes, dictionary), text);
+}
+
+// Two lines rising 5 degrees, each split into two words: the right word of
+// the upper line sits higher than the left one by more than a line's height,
+// and the lines' bounding boxes overlap; the reading follows the slope.
+void TestOcrPipeline::readingOrderAlongTheSlope()
+{
+    const double degrees = -5;
+    const double radians = degrees * M_PI / 180;
+    const QPointF along(std::cos(radians), std::sin(radians));
+    const QPointF across(-along.y(), along.x());
+    QList<ocr::TextBox> ordered;
+    for (int line = 0; line < 2; ++line)
+        for (int word = 0; word < 2; ++word)
+            ordered.append({QPointF(300, 200) + along * (-180 + 360 * word) + across * (40 * line), QSizeF(300, 24),
+                            degrees});
+    QVERIFY(ordered[0].center.y() - ordered[1].center.y() > 24);
+    QList<ocr::TextBox> boxes{ordered[3], ordered[1], ordered[2], ordered[0]};
+    ocr::sortReadingOrder(boxes);
+    for (int i = 0; i < boxes.size(); ++i)
+        QCOMPARE(boxes[i].center, ordered[i].center);
+}
+
+// Cropping a turned box samples along its slope: a bar drawn at the box's
+// angle comes out level, its rows uniform.
+void TestOcrPipeline::cropStraightensATurnedBox()
+{
+    const double degrees = 4;
+    const Map bar = tiltedBar(QSize(200, 60), QPointF(100, 30), 160, 10, degrees);
+    QImage image(200, 60, QImage::Format_RGB32);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 200; ++x)
+            image.setPixel(x, y, bar.values[size_t(y) * 200 + size_t(x)] > 0 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+
+    const QImage crop = ocr::cropTextBox(image, {QPointF(100, 30), QSizeF(140, 30), degrees}, 4);
+    QCOMPARE(crop.size(), QSize(140, 30));
+    const auto grey = [&](int x, int y) { return qGray(crop.pixel(x, y)); };
+    for (int x = 5; x < 135; x += 10) {
+        QVERIFY2(grey(x, 15) < 40, qPrintable(QStringLiteral("bar at x %1: %2").arg(x).arg(grey(x, 15))));
+        QVERIFY(grey(x, 3) > 215 && grey(x, 27) > 215);
+    }
+    QVERIFY(ocr::cropTextBox(image, {QPointF(100, 30), QSizeF(140, 3), degrees}, 4).isNull());
 }
 
 QTEST_MAIN(TestOcrPipeline)
