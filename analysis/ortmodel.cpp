@@ -23,6 +23,11 @@ Ort::SessionOptions analysisSessionOptions(int threads)
     Ort::SessionOptions options;
     options.SetIntraOpNumThreads(std::max(1, threads));
     options.SetGraphOptimizationLevel(GraphOptimizationLevel::ORT_ENABLE_ALL);
+    // Idle threads sleep instead of spinning: analysis runs in the background
+    // beside other programs, and on a busy machine spinning threads take the
+    // cores their own pool waits for (4 threads ran 2.5 x slower than 1 with
+    // spinning at a load of 16 on 8 cores, 1.6 x without).
+    options.AddConfigEntry("session.intra_op.allow_spinning", "0");
     return options;
 }
 
