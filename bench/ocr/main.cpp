@@ -89,8 +89,9 @@ private:
     std::optional<OrtModel> m_recognition;
 };
 
-// One tesseract command on an image: wall milliseconds (-1 on failure), the
-// text read.
+// One tesseract command on an image: wall milliseconds, the text read; -1
+// (said on standard error with the reason) when it fails or takes over a
+// minute.
 double tesseract(const QString &program, const QString &image, const QString &languages, int threads,
                  QString *text)
 {
@@ -101,14 +102,31 @@ double tesseract(const QString &program, const QString &image, const QString &la
     const double t0 = nowMs();
     process.start(program, {image, QStringLiteral("stdout"), QStringLiteral("-l"), languages});
     if (!process.waitForFinished(60000)) {
+        benchSay(QStringLiteral("tesseract on %1: %2").arg(image, process.errorString()));
         process.kill();
         process.waitForFinished();
         return -1;
     }
     const double ms = nowMs() - t0;
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        benchSay(QStringLiteral("tesseract on %1 ended with %2: %3")
+                     .arg(image)
+                     .arg(process.exitCode())
+                     .arg(QString::fromUtf8(process.readAllStandardError()).trimmed()));
+        return -1;
+    }
     if (text)
         *text = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 ? ms : -1;
+    return ms;
+}
+
+// The command again once when it fails, since a loaded machine has made it
+// fail now and then; a second failure stands.
+double tesseractRetried(const QString &program, const QString &image, const QString &languages, int threads,
+                        QString *text)
+{
+    const double ms = tesseract(program, image, languages, threads, text);
+    return ms >= 0 ? ms : tesseract(program, image, languages, threads, text);
 }
 
 double median(std::vector<double> values)
@@ -237,7 +255,7 @@ int main(int argc, char **argv)
                 blank.save(blankFile);
                 std::vector<double> times;
                 for (int i = 0; i < 3; ++i)
-                    times.push_back(tesseract(tesseractProgram, blankFile, sample.tesseractLanguages, threads, nullptr));
+                    times.push_back(tesseractRetried(tesseractProgram, blankFile, sample.tesseractLanguages, threads, nullptr));
                 if (*std::min_element(times.begin(), times.end()) < 0) {
                     benchSay(QStringLiteral("tesseract fails on a blank image with %1").arg(sample.tesseractLanguages));
                     return 1;
@@ -248,7 +266,7 @@ int main(int argc, char **argv)
             }
             std::vector<double> times;
             for (int i = 0; i < tesseractRounds; ++i)
-                times.push_back(tesseract(tesseractProgram, file, sample.tesseractLanguages, threads, &tessRead));
+                times.push_back(tesseractRetried(tesseractProgram, file, sample.tesseractLanguages, threads, &tessRead));
             if (*std::min_element(times.begin(), times.end()) < 0) {
                 benchSay(QStringLiteral("%1: tesseract failed or took over a minute").arg(sample.name));
                 failed = true;
