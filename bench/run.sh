@@ -109,7 +109,7 @@ rm -rf "$work/catalogue"
 
 # --- 4. OCR --------------------------------------------------------------
 if [ -f "$bin/models/PP-OCRv4_det.onnx" ]; then
-    say "OCR: OcrEngine, the bare networks and tesseract"
+    say "OCR: OcrEngine at 1 and 4 threads, the bare networks and tesseract on 35 rendered images"
     run env QT_QPA_PLATFORM=offscreen "$bin/bench_ocr" "$work/ocr" "$bin/models" "$OCR_ROUNDS"
 else
     say "OCR: no models in $bin/models, skipped"

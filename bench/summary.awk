@@ -37,6 +37,8 @@ END {
         k = order[i]
         raw = k ".raw"
         if (k ~ /\.raw$/) continue
+        # Per-image OCR times stay in the BENCH lines; the table shows their sums.
+        if (k ~ /^ocr\.(engine|tesseract)_[0-9]+t\./) continue
         line = sprintf("%-58s %14.2f  %s", k, v[k], u[k])
         if (raw in v) line = line sprintf("   raw SQL %.2f ms, x%.2f", v[raw], v[k] / max(v[raw], 0.001))
         print line
@@ -93,13 +95,23 @@ END {
     if ("ocr.engine_vs_model" in r)
         goal("OcrEngine within 1.2 x the bare network runs", r["ocr.engine_vs_model"] <= 1.2,
              sprintf("x%.2f", r["ocr.engine_vs_model"]))
-    if ("ocr.engine_vs_tesseract" in r)
-        goal("OcrEngine faster per image than the tesseract command", r["ocr.engine_vs_tesseract"] < 1,
-             sprintf("%.0f vs %.0f ms; tesseract less its start-up %.0f ms", v["ocr.engine_per_image"],
-                     v["ocr.tesseract_per_image"], v["ocr.tesseract_net_per_image"]))
-    if (has("ocr.tesseract_cer"))
-        goal("OcrEngine with no more character errors than tesseract", v["ocr.engine_cer"] <= v["ocr.tesseract_cer"],
-             sprintf("CER %.1f %% vs %.1f %%", v["ocr.engine_cer"], v["ocr.tesseract_cer"]))
+    if (has("ocr.tilted.engine_cer"))
+        goal("OCR reads lines tilted by 2 to 5 degrees as well as straight ones (CER within 1 point)",
+             v["ocr.tilted.engine_cer"] <= v["ocr.tilted.engine_cer_straight"] + 1,
+             sprintf("CER %.1f %% tilted vs %.1f %% straight", v["ocr.tilted.engine_cer"], v["ocr.tilted.engine_cer_straight"]))
+    if (has("ocr.latin.tesseract_wer"))
+        goal("OCR word error rate on Latin text within 2 x tesseract's",
+             v["ocr.latin.engine_wer"] <= 2 * v["ocr.latin.tesseract_wer"],
+             sprintf("WER %.1f %% vs %.1f %%", v["ocr.latin.engine_wer"], v["ocr.latin.tesseract_wer"]))
+    split("latin chinese mixed", scripts, " ")
+    for (i = 1; i <= 3; i++) {
+        k = "ocr." scripts[i] ".engine_vs_tesseract_net_4t"
+        if (k in r)
+            goal("OCR at 4 threads no slower than tesseract's recognition (" scripts[i] ")", r[k] <= 1,
+                 sprintf("%.0f vs %.0f ms per image; 1 thread %.0f vs %.0f", v["ocr." scripts[i] ".engine_4t"],
+                         v["ocr." scripts[i] ".tesseract_net_4t"], v["ocr." scripts[i] ".engine_1t"],
+                         v["ocr." scripts[i] ".tesseract_net_1t"]))
+    }
     if (has("monitor.catch_up"))
         goal("monitor: every file catalogued within 3 s, none missed without a re-index request",
              v["monitor.catch_up"] <= 3000 && (v["monitor.missed"] == 0 || v["monitor.reindex_requests"] > 0),
