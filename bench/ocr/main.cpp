@@ -90,8 +90,8 @@ private:
 };
 
 // One tesseract command on an image: wall milliseconds, the text read; -1
-// (said on standard error with the reason) when it fails or takes over a
-// minute.
+// (said on standard error with the reason) when it fails or takes over half
+// a minute.
 double tesseract(const QString &program, const QString &image, const QString &languages, int threads,
                  QString *text)
 {
@@ -101,7 +101,7 @@ double tesseract(const QString &program, const QString &image, const QString &la
     process.setProcessEnvironment(environment);
     const double t0 = nowMs();
     process.start(program, {image, QStringLiteral("stdout"), QStringLiteral("-l"), languages});
-    if (!process.waitForFinished(60000)) {
+    if (!process.waitForFinished(30000)) {
         benchSay(QStringLiteral("tesseract on %1: %2").arg(image, process.errorString()));
         process.kill();
         process.waitForFinished();
@@ -177,17 +177,6 @@ int main(int argc, char **argv)
     const int rounds = args.size() > 3 ? std::max(1, args.at(3).toInt()) : 3;
     QDir().mkpath(workdir);
 
-    OcrEngine engines[2];
-    for (int k = 0; k < 2; ++k) {
-        QString error;
-        if (!engines[k].load(models, &error, kThreadCounts[k])) {
-            benchSay(QStringLiteral("OcrEngine cannot load %1: %2").arg(models, error));
-            return 1;
-        }
-    }
-    BareModels bare;
-    if (!bare.load(models, kThreadCounts[1]))
-        return 1;
     const QString tesseractProgram = QStandardPaths::findExecutable(QStringLiteral("tesseract"));
     if (tesseractProgram.isEmpty())
         benchSay(QStringLiteral("tesseract not installed: the peer is skipped"));
@@ -211,9 +200,79 @@ int main(int argc, char **argv)
             benchSay(QStringLiteral("cannot write %1").arg(file));
             return 1;
         }
+        if (tesseractProgram.isEmpty())
+            continue;
+        const QString reference = sample.lines.join(QLatin1Char('\n'));
+        Tally &tess = tessBy[scriptName(sample.script)];
+        QString tessRead;
+        for (int k = 0; k < 2; ++k) {
+            const int threads = kThreadCounts[k];
+            const QString key = sample.tesseractLanguages + QString::number(threads);
+            if (!tessStartup.contains(key)) {
+                QImage blank(64, 64, QImage::Format_RGB32);
+                blank.fill(Qt::white);
+                const QString blankFile = workdir + QStringLiteral("/blank.png");
+                blank.save(blankFile);
+                std::vector<double> times;
+                for (int i = 0; i < 3; ++i)
+                    times.push_back(tesseractRetried(tesseractProgram, blankFile, sample.tesseractLanguages, threads, nullptr));
+                if (*std::min_element(times.begin(), times.end()) < 0) {
+                    benchSay(QStringLiteral("tesseract fails on a blank image with %1").arg(sample.tesseractLanguages));
+                    return 1;
+                }
+                tessStartup.insert(key, median(times));
+                benchReport(QStringLiteral("ocr.tesseract_startup_%1t.%2").arg(threads).arg(sample.tesseractLanguages),
+                            median(times), QStringLiteral("ms"));
+            }
+            std::vector<double> times;
+            for (int i = 0; i < tesseractRounds; ++i)
+                times.push_back(tesseractRetried(tesseractProgram, file, sample.tesseractLanguages, threads, &tessRead));
+            if (*std::min_element(times.begin(), times.end()) < 0) {
+                benchSay(QStringLiteral("%1: tesseract failed or took over half a minute").arg(sample.name));
+                failed = true;
+                break;
+            }
+            const double total = median(times);
+            tess.ms[k] += total;
+            tess.netMs[k] += std::max(0.0, total - tessStartup.value(key));
+            benchReport(QStringLiteral("ocr.tesseract_%1t.%2").arg(threads).arg(sample.name), total, QStringLiteral("ms"));
+        }
+        if (failed)
+            break;
+        const ErrorCount tc = characterErrors(reference, tessRead);
+        const ErrorCount tw = wordErrors(reference, tessRead);
+        tessChars.insert(sample.name, tc);
+        ++tess.images;
+        tess.add(tc, tw);
+        benchSay(QStringLiteral("%1: tesseract %2 / %3 chars, %4 / %5 words wrong: \"%6\"")
+                     .arg(sample.name)
+                     .arg(tc.errors)
+                     .arg(tc.reference)
+                     .arg(tw.errors)
+                     .arg(tw.reference)
+                     .arg(oneLine(tessRead)));
+    }
+    if (failed) {
+        benchSay(QStringLiteral("tesseract failed: no comparison"));
+        return 1;
+    }
+
+    // The engine after the peer: a process whose ONNX Runtime threads exist
+    // has had its tesseract children hang now and then before they ran.
+    OcrEngine engines[2];
+    for (int k = 0; k < 2; ++k) {
+        QString error;
+        if (!engines[k].load(models, &error, kThreadCounts[k])) {
+            benchSay(QStringLiteral("OcrEngine cannot load %1: %2").arg(models, error));
+            return 1;
+        }
+    }
+    BareModels bare;
+    if (!bare.load(models, kThreadCounts[1]))
+        return 1;
+    for (const OcrSample &sample : samples) {
         const QString reference = sample.lines.join(QLatin1Char('\n'));
         const QString script = scriptName(sample.script);
-
         Tally &engine = engineBy[script];
         QString read;
         double ms[2];
@@ -241,60 +300,6 @@ int main(int argc, char **argv)
                      .arg(w.reference)
                      .arg(oneLine(read)));
 
-        if (tesseractProgram.isEmpty())
-            continue;
-        Tally &tess = tessBy[script];
-        QString tessRead;
-        for (int k = 0; k < 2; ++k) {
-            const int threads = kThreadCounts[k];
-            const QString key = sample.tesseractLanguages + QString::number(threads);
-            if (!tessStartup.contains(key)) {
-                QImage blank(64, 64, QImage::Format_RGB32);
-                blank.fill(Qt::white);
-                const QString blankFile = workdir + QStringLiteral("/blank.png");
-                blank.save(blankFile);
-                std::vector<double> times;
-                for (int i = 0; i < 3; ++i)
-                    times.push_back(tesseractRetried(tesseractProgram, blankFile, sample.tesseractLanguages, threads, nullptr));
-                if (*std::min_element(times.begin(), times.end()) < 0) {
-                    benchSay(QStringLiteral("tesseract fails on a blank image with %1").arg(sample.tesseractLanguages));
-                    return 1;
-                }
-                tessStartup.insert(key, median(times));
-                benchReport(QStringLiteral("ocr.tesseract_startup_%1t.%2").arg(threads).arg(sample.tesseractLanguages),
-                            median(times), QStringLiteral("ms"));
-            }
-            std::vector<double> times;
-            for (int i = 0; i < tesseractRounds; ++i)
-                times.push_back(tesseractRetried(tesseractProgram, file, sample.tesseractLanguages, threads, &tessRead));
-            if (*std::min_element(times.begin(), times.end()) < 0) {
-                benchSay(QStringLiteral("%1: tesseract failed or took over a minute").arg(sample.name));
-                failed = true;
-                break;
-            }
-            const double total = median(times);
-            tess.ms[k] += total;
-            tess.netMs[k] += std::max(0.0, total - tessStartup.value(key));
-            benchReport(QStringLiteral("ocr.tesseract_%1t.%2").arg(threads).arg(sample.name), total, QStringLiteral("ms"));
-        }
-        if (failed)
-            break;
-        const ErrorCount tc = characterErrors(reference, tessRead);
-        const ErrorCount tw = wordErrors(reference, tessRead);
-        tessChars.insert(sample.name, tc);
-        ++tess.images;
-        tess.add(tc, tw);
-        benchSay(QStringLiteral("%1: tesseract %2 / %3 chars, %4 / %5 words wrong: \"%6\"")
-                     .arg(sample.name)
-                     .arg(tc.errors)
-                     .arg(tc.reference)
-                     .arg(tw.errors)
-                     .arg(tw.reference)
-                     .arg(oneLine(tessRead)));
-    }
-    if (failed) {
-        benchSay(QStringLiteral("tesseract failed: no comparison"));
-        return 1;
     }
 
     // The tilted images beside their straight, clean originals.
