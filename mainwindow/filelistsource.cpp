@@ -14,6 +14,19 @@ void FileListSource::openVirtualFolder(qint64 folderId)
     m_ids.folderId = folderId;
 }
 
+void FileListSource::forgetDeleted(int kind, qint64 id)
+{
+    qint64 *kept = kind == ViewTag              ? &m_ids.tagId
+                 : kind == ViewCollection       ? &m_ids.collectionId
+                 : kind == ViewVirtualFolder    ? &m_ids.folderId
+                                                : nullptr;
+    if (!kept || *kept != id)
+        return;
+    *kept = 0;
+    if (m_view == kind)
+        m_view = ViewRecent;
+}
+
 void FileListSource::setSearchText(const QString &text)
 {
     m_searchText = text.trimmed();

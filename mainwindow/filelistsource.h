@@ -36,6 +36,14 @@ public:
     void setView(int kind) { m_view = kind; }
     // One virtual folder of the overview; the other ids stay.
     void openVirtualFolder(qint64 folderId);
+    // A tag, collection or virtual folder was deleted: its id is forgotten,
+    // and when its list is shown the recently modified files come instead.
+    void forgetDeleted(int kind, qint64 id);
+
+    // The id the current list is bound to; 1 for the lists without one, 0 for
+    // kinds that list nothing.
+    qint64 boundId() const;
+    bool isShowing(int kind, qint64 id) const { return m_view == kind && boundId() == id; }
     // The search box's text, trimmed: the search list when it has any, else
     // back to the recently modified files.
     void setSearchText(const QString &text);
@@ -58,9 +66,6 @@ public:
     PageFetch pageFetch();
 
 private:
-    // The id the current list is bound to; 1 for the lists without one, 0 for
-    // kinds that list nothing.
-    qint64 boundId() const;
     // The current search or collection text, compiled when it changed.
     const SearchQuery &compiledSearch();
 

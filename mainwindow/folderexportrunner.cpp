@@ -12,6 +12,7 @@
 namespace {
 
 constexpr unsigned long kStopWaitMs = 5000;
+constexpr int kLabelWidth = 480;
 
 } // namespace
 
@@ -94,8 +95,10 @@ void FolderExportRunner::start(qint64 folderId, const QString &name)
 
 void FolderExportRunner::onProgress(const QString &nativePath)
 {
+    // Elided, so that a deep path does not stretch the dialog across the screen.
     if (m_progress && !m_progress->wasCanceled())
-        m_progress->setLabelText(nativePath);
+        m_progress->setLabelText(
+            m_progress->fontMetrics().elidedText(nativePath, Qt::ElideMiddle, kLabelWidth));
 }
 
 void FolderExportRunner::closeProgress()

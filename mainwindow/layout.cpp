@@ -266,8 +266,8 @@ QTreeWidget *Norvale::createNavTree(const QString &objectName)
     tree->setIndentation(14);
     tree->setContextMenuPolicy(Qt::CustomContextMenu);
     tree->viewport()->setAcceptDrops(true);
-    // Context menus and drops on the trees (the window as the viewport's
-    // event filter) are connected here by the organisation UI.
+    // Context menus, F2 and Delete and drops on the trees are connected by
+    // setUpOrganizer.
     connect(tree, &QTreeWidget::currentItemChanged, this, &Norvale::onNavCurrentChanged);
     return tree;
 }

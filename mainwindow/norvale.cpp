@@ -38,6 +38,7 @@ Norvale::Norvale(QWidget *parent)
     buildWidgets();
     registerSpecialPages();
     buildMenus();
+    setUpOrganizer();
 
     setUpJobs();
     applyRulesInBackground();

@@ -34,6 +34,9 @@ class DetailPane;
 class DuplicatesView;
 class FileActions;
 class JobController;
+class NavDropHandler;
+class NavOrganizer;
+class NorvaleOrganizeHost;
 class PlanView;
 class TrashView;
 
@@ -127,8 +130,17 @@ public slots:
     QList<FileRow> selectedFileRows() const;
     void updateFileActionStates();
 
+    // Organisation (organizewiring.cpp): menus of the navigation trees and the
+    // overview page, creation, the overview page.
+    void onNavContextMenu(const QPoint &pos);
+    void onNewTag();
+    void onNewCollection();
+    void onNewVFolder(qint64 parentId);
+    void refreshVfsOverview();
+
 private:
     friend class NorvaleTestAccess;
+    friend class NorvaleOrganizeHost;
 
     // Start-up (norvale.cpp).
     void openStore();
@@ -151,6 +163,9 @@ private:
     void openView(int kind, const ListIds &ids);
     void resetSearchSilently();
     void showPage(QWidget *page);
+
+    // Organisation (organizewiring.cpp).
+    void setUpOrganizer();
 
     // Navigation (navigation.cpp).
     // `signature` is the navCounts() result the counts are recomputed for.
@@ -236,4 +251,9 @@ private:
     // and the enabling of the job actions; a child of the window.
     JobController *jobs = nullptr;
     FolderChooser folderChooser;
+
+    // Organisation commands and drops on the navigation trees.
+    NorvaleOrganizeHost *organizeHost = nullptr;
+    NavOrganizer *organizer = nullptr;
+    NavDropHandler *dropHandler = nullptr;
 };

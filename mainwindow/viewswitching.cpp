@@ -25,8 +25,7 @@ void Norvale::registerSpecialPages()
                         planPage->reload();
                     }}},
         {ViewDuplicates, {duplicatesPage, [this] { duplicatesPage->reload(); }}},
-        // The overview tree is filled here by the virtual organisation UI.
-        {ViewVfsOverview, {vfsOverviewTree, [] {}}},
+        {ViewVfsOverview, {vfsOverviewTree, [this] { refreshVfsOverview(); }}},
         {ViewTrash, {trashPage, [this] { trashPage->reload(); }}},
     };
 }
@@ -80,9 +79,16 @@ void Norvale::runNavAction(int action)
     case NavConfigureFileTypes:
         onConfigureFileTypes();
         return;
+    case NavNewTag:
+        onNewTag();
+        return;
+    case NavNewCollection:
+        onNewCollection();
+        return;
+    case NavNewVirtualFolder:
+        onNewVFolder(0);
+        return;
     default:
-        // The new-folder, new-collection and new-tag dialogs start here once
-        // they exist.
         return;
     }
 }

@@ -899,6 +899,174 @@ Destination: %3</translation>
     </message>
 </context>
 <context>
+    <name>NavDropHandler</name>
+    <message>
+        <source>已加入虚拟文件夹：%1 个条目</source>
+        <translation>Added to virtual folder: %1 items</translation>
+    </message>
+    <message>
+        <source>加入虚拟文件夹失败</source>
+        <translation>Failed to add to virtual folder</translation>
+    </message>
+    <message>
+        <source>已添加标签：%1 个条目</source>
+        <translation>Tag added to %1 items</translation>
+    </message>
+    <message>
+        <source>添加标签失败</source>
+        <translation>Failed to add the tag</translation>
+    </message>
+    <message>
+        <source>已移动虚拟文件夹</source>
+        <translation>Virtual folder moved</translation>
+    </message>
+    <message>
+        <source>移动虚拟文件夹</source>
+        <translation>Move Virtual Folder</translation>
+    </message>
+    <message>
+        <source>无法移动：目标不能是自身或自身的子文件夹。</source>
+        <translation>Cannot move: the target cannot be itself or its own subfolder.</translation>
+    </message>
+</context>
+<context>
+    <name>NavOrganizer</name>
+    <message>
+        <source>重新索引</source>
+        <translation>Reindex</translation>
+    </message>
+    <message>
+        <source>从库中移除</source>
+        <translation>Remove from Library</translation>
+    </message>
+    <message>
+        <source>重命名…</source>
+        <translation>Rename…</translation>
+    </message>
+    <message>
+        <source>删除标签</source>
+        <translation>Delete Tag</translation>
+    </message>
+    <message>
+        <source>编辑…</source>
+        <translation>Edit…</translation>
+    </message>
+    <message>
+        <source>删除集合</source>
+        <translation>Delete Collection</translation>
+    </message>
+    <message>
+        <source>新建子文件夹…</source>
+        <translation>New Subfolder…</translation>
+    </message>
+    <message>
+        <source>导出到实际文件夹…</source>
+        <translation>Export to Real Folder…</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>仅移除索引记录，不会删除磁盘上的任何文件。
+确定移除该位置？</source>
+        <translation>This removes index records only; no files on disk will be deleted.
+Remove this location?</translation>
+    </message>
+    <message>
+        <source>操作失败：%1</source>
+        <translation>The operation failed: %1</translation>
+    </message>
+    <message>
+        <source>重命名标签</source>
+        <translation>Rename Tag</translation>
+    </message>
+    <message>
+        <source>标签名称：</source>
+        <translation>Tag name:</translation>
+    </message>
+    <message>
+        <source>失败：名称可能与现有标签重复。</source>
+        <translation>Failed: the name may conflict with an existing tag.</translation>
+    </message>
+    <message>
+        <source>将同时移除文件上的该标签；以它为目标的规则会失去目标标签。
+确定删除“%1”？</source>
+        <translation>Tags on files will also be removed, and rules targeting this tag will lose their target.
+Delete “%1”?</translation>
+    </message>
+    <message>
+        <source>新建集合</source>
+        <translation>New Collection</translation>
+    </message>
+    <message>
+        <source>创建失败：%1</source>
+        <translation>Creation failed: %1</translation>
+    </message>
+    <message>
+        <source>保存失败：%1</source>
+        <translation>Saving failed: %1</translation>
+    </message>
+    <message>
+        <source>仅删除集合定义，不会影响文件。
+确定删除该集合？</source>
+        <translation>This deletes the collection definition only; files are not affected.
+Delete this collection?</translation>
+    </message>
+    <message>
+        <source>新建虚拟文件夹</source>
+        <translation>New Virtual Folder</translation>
+    </message>
+    <message>
+        <source>子文件夹名称：</source>
+        <translation>Subfolder name:</translation>
+    </message>
+    <message>
+        <source>虚拟文件夹名称：</source>
+        <translation>Virtual folder name:</translation>
+    </message>
+    <message>
+        <source>失败：可能与同级名称重复。</source>
+        <translation>Failed: the name may conflict with a sibling.</translation>
+    </message>
+    <message>
+        <source>已创建子文件夹「%1」</source>
+        <translation>Created subfolder “%1”</translation>
+    </message>
+    <message>
+        <source>已创建虚拟文件夹「%1」</source>
+        <translation>Created virtual folder “%1”</translation>
+    </message>
+    <message>
+        <source>重命名虚拟文件夹</source>
+        <translation>Rename Virtual Folder</translation>
+    </message>
+    <message>
+        <source>名称：</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>删除虚拟文件夹</source>
+        <translation>Delete Virtual Folder</translation>
+    </message>
+    <message>
+        <source>仅删除虚拟组织关系，不会删除任何文件。
+子文件夹将一并删除。
+确定删除“%1”？</source>
+        <translation>This deletes the virtual organization only; no files will be deleted.
+Subfolders will be deleted as well.
+Delete “%1”?</translation>
+    </message>
+    <message>
+        <source>（还没有虚拟文件夹——点击左侧「＋ 新建虚拟文件夹」创建）</source>
+        <translation>(No virtual folders yet. Click “＋ New Virtual Folder…” on the left to create one.)</translation>
+    </message>
+</context>
+<context>
     <name>NewTagPrompt</name>
     <message>
         <source>新建标签</source>

@@ -1,3 +1,4 @@
+#include "modaldialog.h"
 #include "windowfixture.h"
 
 #include "views/duplicatesview.h"
@@ -6,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
@@ -213,8 +215,14 @@ void TestViewSwitching::actionEntryKeepsTheView()
 {
     QCOMPARE(f->build(), QString());
     NorvaleTestAccess w(f->start());
+    // The start's rule run rebuilds the navigation when it ends, which would
+    // drop the current entry while the new-tag question is open.
+    QTRY_VERIFY(w.ruleRunDone());
+    QCoreApplication::processEvents();
     select(w.navTree(), findNavEntry(w.navTree(), ViewTag, TagIdRole, f->ids.beach));
     QTreeWidgetItem *beach = findNavEntry(w.navTree(), ViewTag, TagIdRole, f->ids.beach);
+    // Its question cancelled, a new tag changes nothing.
+    whenModal("QInputDialog", [](QWidget *question) { static_cast<QDialog *>(question)->reject(); });
     select(w.navTree(), findNavEntry(w.navTree(), NavNewTag));
     QCOMPARE(w.curView(), int(ViewTag));
     QCOMPARE(w.model()->rowCount(), 10);

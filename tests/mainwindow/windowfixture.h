@@ -40,6 +40,11 @@ public:
     bool ruleRunDone() const { return w.jobs->ruleTaskDone(); }
     bool rulesRunning() const { return w.jobs->rulesRunning(); }
     JobController *jobs() const { return w.jobs; }
+    QTreeWidget *overviewTree() const { return w.vfsOverviewTree; }
+    NavOrganizer *organizer() const { return w.organizer; }
+    NavDropHandler *dropHandler() const { return w.dropHandler; }
+    // The id the current list is bound to (0 when it lists nothing).
+    qint64 curListId() const { return w.fileListSource.boundId(); }
 
 private:
     Norvale &w;
