@@ -72,6 +72,9 @@ void FolderExportRunner::start(qint64 folderId, const QString &name)
     m_progress->setMinimumDuration(300);
     m_progress->setAutoClose(false);
     m_progress->setAutoReset(false);
+    // Without a first value the dialog never shows itself (its show timer
+    // starts only at the minimum), and its Cancel would be out of reach.
+    m_progress->setValue(0);
 
     auto *worker = new FolderExportWorker(m_dbPath, folderId, m_root);
     auto *thread = new QThread(this);
