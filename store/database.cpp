@@ -1,6 +1,7 @@
 #include "store/database.h"
 
 #include "store/statement.h"
+#include "store/transaction.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -224,18 +225,6 @@ Database::~Database()
 
 bool Database::open(const QString &path)
 {
-    // A statement inside a transaction saves the pages it changes that the
-    // transaction had already changed, so that it can be undone alone. By
-    // default that journal goes to a temporary file beyond 64 KiB, and a row
-    // written on its own then costs a few file writes per index. Kept in
-    // memory up to 4 MiB, such a journal never leaves memory for one row;
-    // a statement that changes more still spills. Has to precede SQLite's
-    // initialisation, which the first open does; later calls are refused
-    // harmlessly.
-    static const bool journalConfigured = [] {
-        return sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, 4 << 20) == SQLITE_OK;
-    }();
-    Q_UNUSED(journalConfigured);
     close();
 
     const QByteArray nativePath = QDir::toNativeSeparators(path).toUtf8();
@@ -248,6 +237,12 @@ bool Database::open(const QString &path)
     }
     m_db = handle;
 
+    // Statement journals keep SQLite's default spill size on purpose: a
+    // larger in-memory journal is flushed to its temporary file in writes
+    // longer than the Unix file layer performs at once (128 KiB), and large
+    // transactions (index builds, rule runs) then fail as "database or disk
+    // is full" with the disk far from full.
+    //
     // A pragma that cannot be applied leaves the connection usable; its
     // message stays in lastError() for the caller to notice.
     exec(QStringLiteral("PRAGMA journal_mode=WAL"));
@@ -347,23 +342,23 @@ bool Database::beginBulkLoad()
         if (!m_bulkLock)
             return false;
     }
-    if (!exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-        if (tookLock)
-            m_bulkLock.reset();
-        return false;
+    bool committed = false;
+    {
+        Transaction txn(*this);
+        if (txn.isActive()) {
+            exec(QStringLiteral("INSERT OR REPLACE INTO meta(key, value) VALUES('%1', '1')")
+                     .arg(QLatin1String(kBulkLoadKey)));
+            for (const IndexDef &index : kFilesIndexes)
+                exec(QStringLiteral("DROP INDEX IF EXISTS %1").arg(QLatin1String(index.name)));
+            exec(QStringLiteral("DROP INDEX IF EXISTS %1").arg(QLatin1String(kFrnIndex.name)));
+            for (const TriggerDef &trigger : kFtsTriggers)
+                exec(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(QLatin1String(trigger.name)));
+            committed = txn.commit();
+        }
     }
-    bool ok = exec(QStringLiteral("INSERT OR REPLACE INTO meta(key, value) VALUES('%1', '1')")
-                       .arg(QLatin1String(kBulkLoadKey)));
-    for (const IndexDef &index : kFilesIndexes)
-        ok = ok && exec(QStringLiteral("DROP INDEX IF EXISTS %1").arg(QLatin1String(index.name)));
-    ok = ok && exec(QStringLiteral("DROP INDEX IF EXISTS %1").arg(QLatin1String(kFrnIndex.name)));
-    for (const TriggerDef &trigger : kFtsTriggers)
-        ok = ok && exec(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(QLatin1String(trigger.name)));
-    if (commitOrRollback(ok))
-        return true;
-    if (tookLock)
+    if (!committed && tookLock)
         m_bulkLock.reset();
-    return false;
+    return committed;
 }
 
 bool Database::endBulkLoad()
@@ -391,34 +386,24 @@ bool Database::bulkLoadByOther()
 
 bool Database::restoreBulkLoaded()
 {
-    if (!exec(QStringLiteral("BEGIN IMMEDIATE")))
+    Transaction txn(*this);
+    if (!txn.isActive())
         return false;
     // Nothing left to do: no bulk load, or one ended already.
     if (metaValue(QLatin1String(kBulkLoadKey)).isEmpty())
-        return commitOrRollback(true);
-    bool ok = true;
+        return txn.commit();
     for (const IndexDef &index : kFilesIndexes)
-        ok = ok && exec(indexDdl(index));
-    ok = ok && exec(indexDdl(kFrnIndex));
+        exec(indexDdl(index));
+    exec(indexDdl(kFrnIndex));
     for (const TriggerDef &trigger : kFtsTriggers)
-        ok = ok && exec(triggerDdl(trigger, true));
+        exec(triggerDdl(trigger, true));
     // Rows written meanwhile, by the load and by any other connection, are
     // not in the full-text index, and rows deleted or changed are still there
-    // as they were: rebuilt from `files` as a whole.
-    ok = ok && exec(QStringLiteral("INSERT INTO file_fts(file_fts) VALUES('rebuild')"));
-    ok = ok && exec(QStringLiteral("DELETE FROM meta WHERE key = '%1'").arg(QLatin1String(kBulkLoadKey)));
-    return commitOrRollback(ok);
-}
-
-bool Database::commitOrRollback(bool ok)
-{
-    if (ok && exec(QStringLiteral("COMMIT")))
-        return true;
-    // Keep the failing statement's message, not the rollback's.
-    const QString message = m_lastError;
-    exec(QStringLiteral("ROLLBACK"));
-    m_lastError = message;
-    return false;
+    // as they were: rebuilt from `files` as a whole. A failed statement above
+    // fails the transaction, so the mark stays for the next open.
+    exec(QStringLiteral("INSERT INTO file_fts(file_fts) VALUES('rebuild')"));
+    exec(QStringLiteral("DELETE FROM meta WHERE key = '%1'").arg(QLatin1String(kBulkLoadKey)));
+    return txn.commit();
 }
 
 void Database::close()
@@ -474,6 +459,7 @@ bool Database::exec(const QString &sql)
         return true;
     m_lastError = message ? QString::fromUtf8(message) : tr("SQL 执行失败");
     sqlite3_free(message);
+    Transaction::noteFailure(m_db, m_lastError);
     return false;
 }
 

@@ -97,6 +97,9 @@ struct CollectionInfo {
 struct RuleStats {
     int rulesApplied = 0;
     int tagsAssigned = 0;
+    // The run was rolled back or could not take the write lock; nothing of
+    // it is in the catalogue and lastError() says why.
+    bool failed = false;
 };
 
 // Why a rule's pattern matches no file at all: rule application passes such a
@@ -524,6 +527,10 @@ public:
     QList<bool> upsertFileRows(const QList<FileEntry> &entries);
 
 private:
+    // Begins, commits and rolls back through the connection and keeps the
+    // first failure's message as lastError().
+    friend class Transaction;
+
     // Private helpers may be added here by the units that need them.
     void migrate();
     // Keeps the connection's SQLite message as lastError().
@@ -531,10 +538,6 @@ private:
     // Runs a statement that returns no rows; a failure (the catalogue busy
     // past its timeout, a constraint) leaves SQLite's message as lastError().
     bool execRecorded(Statement &st);
-    // Commits when `ok`, otherwise (or when the commit fails) rolls back,
-    // keeping the failing statement's message as lastError(); returns whether
-    // the transaction was committed.
-    bool commitOrRollback(bool ok);
     // Builds what a bulk load dropped when the catalogue is marked, as one
     // transaction; the caller holds the bulk-load lock.
     bool restoreBulkLoaded();

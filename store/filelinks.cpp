@@ -4,6 +4,7 @@
 
 #include "store/database.h"
 #include "store/statement.h"
+#include "store/transaction.h"
 
 #include <sqlite3.h>
 
@@ -93,7 +94,8 @@ bool Database::setFileTags(const QList<qint64> &fileIds, const QList<qint64> &ad
         return false;
     if (fileIds.isEmpty() || (addTagIds.isEmpty() && removeTagIds.isEmpty()))
         return true;
-    if (!exec(QStringLiteral("BEGIN IMMEDIATE")))
+    Transaction txn(*this);
+    if (!txn.isActive())
         return false;
     // OR IGNORE keeps an existing rule assignment a rule assignment, as
     // setFileTag does; a file or tag that is gone meanwhile is skipped.
@@ -104,8 +106,8 @@ bool Database::setFileTags(const QList<qint64> &fileIds, const QList<qint64> &ad
     Statement remove(m_db, QStringLiteral("DELETE FROM file_tags WHERE file_id = ?1 AND tag_id = ?2"));
     const bool ok = execForPairs(add, fileIds, addTagIds) && execForPairs(remove, fileIds, removeTagIds);
     if (!ok)
-        recordError();
-    return commitOrRollback(ok);
+        txn.fail(m_lastError);
+    return txn.commit();
 }
 
 bool Database::replaceTagLinks(const QList<qint64> &fileIds, const QList<qint64> &tagIds,
@@ -113,14 +115,15 @@ bool Database::replaceTagLinks(const QList<qint64> &fileIds, const QList<qint64>
 {
     if (!m_db)
         return false;
-    if (!exec(QStringLiteral("BEGIN IMMEDIATE")))
+    Transaction txn(*this);
+    if (!txn.isActive())
         return false;
     Statement remove(m_db, QStringLiteral("DELETE FROM file_tags WHERE file_id = ?1 AND tag_id = ?2"));
     bool ok = execForPairs(remove, fileIds, tagIds);
     ok = ok && writeLinks(links, {});
     if (!ok)
-        recordError();
-    return commitOrRollback(ok);
+        txn.fail(m_lastError);
+    return txn.commit();
 }
 
 bool Database::restoreLinks(const FileLinks &links)
@@ -129,12 +132,13 @@ bool Database::restoreLinks(const FileLinks &links)
         return false;
     if (links.tags.isEmpty() && links.folders.isEmpty())
         return true;
-    if (!exec(QStringLiteral("BEGIN IMMEDIATE")))
+    Transaction txn(*this);
+    if (!txn.isActive())
         return false;
     const bool ok = writeLinks(links.tags, links.folders);
     if (!ok)
-        recordError();
-    return commitOrRollback(ok);
+        txn.fail(m_lastError);
+    return txn.commit();
 }
 
 bool Database::writeLinks(const QList<TagLink> &tags, const QList<FolderLink> &folders)
@@ -181,11 +185,14 @@ bool Database::renameFileRecord(qint64 id, const QString &oldPath, const FileEnt
 {
     if (!m_db)
         return false;
-    if (!exec(QStringLiteral("BEGIN IMMEDIATE")))
+    Transaction txn(*this);
+    if (!txn.isActive())
         return false;
     // Everything below a folder first, then the row itself: the two change
     // together or not at all.
     bool ok = !entry.isDir || renamePathPrefix(oldPath, entry.path);
     ok = ok && updateFile(id, entry);
-    return commitOrRollback(ok);
+    if (!ok)
+        txn.fail(m_lastError);
+    return txn.commit();
 }

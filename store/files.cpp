@@ -2,6 +2,7 @@
 
 #include "store/filewrite.h"
 #include "store/statement.h"
+#include "store/transaction.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -121,21 +122,16 @@ bool Database::insertFiles(const QList<FileEntry> &entries)
         recordError();
         return false;
     }
-    if (!exec(QStringLiteral("BEGIN")))
+    Transaction txn(*this);
+    if (!txn.isActive())
         return false;
     for (const FileEntry &entry : entries) {
         bindFileEntry(st, 0, entry);
-        if (!st.exec()) {
-            recordError();
-            // Keep the failing row's message, not the rollback's.
-            const QString message = m_lastError;
-            exec(QStringLiteral("ROLLBACK"));
-            m_lastError = message;
-            return false;
-        }
+        if (!st.exec())
+            return txn.commit();
         st.reset();
     }
-    return exec(QStringLiteral("COMMIT"));
+    return txn.commit();
 }
 
 bool Database::upsertFile(const FileEntry &entry)

@@ -1,6 +1,7 @@
 #include "store/database.h"
 #include "store/filerows.h"
 #include "store/statement.h"
+#include "store/transaction.h"
 
 #include <QHash>
 #include <QSet>
@@ -95,6 +96,9 @@ bool Database::deleteFileType(qint64 typeId)
 {
     if (!m_db || typeId < 1)
         return false;
+    Transaction txn(*this);
+    if (!txn.isActive())
+        return false;
     {
         // The children move up one level instead of going with the cascade.
         Statement lift(m_db, QStringLiteral(
@@ -102,11 +106,12 @@ bool Database::deleteFileType(qint64 typeId)
             "WHERE parent_id = ?1"));
         lift.bindInt64(1, typeId);
         if (!lift.exec())
-            return false;
+            return txn.commit();
     }
     Statement st(m_db, QStringLiteral("DELETE FROM file_types WHERE id = ?1"));
     st.bindInt64(1, typeId);
-    return execRecorded(st);
+    st.exec();
+    return txn.commit();
 }
 
 namespace {

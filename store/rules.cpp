@@ -2,6 +2,7 @@
 #include "store/querysupport.h"
 #include "store/rulematch.h"
 #include "store/statement.h"
+#include "store/transaction.h"
 
 #include <QDateTime>
 
@@ -10,13 +11,7 @@
 
 namespace {
 
-bool run(sqlite3 *db, const QString &sql)
-{
-    Statement st(db, sql);
-    return st.exec();
-}
-
-enum class Sync { Done, RuleByRule, Lost };
+enum class Sync { Done, RuleByRule };
 
 // Brings the rule assignments to what clearing them and running every rule's
 // own INSERT OR IGNORE in list order leaves behind, writing only the rows that
@@ -24,9 +19,8 @@ enum class Sync { Done, RuleByRule, Lost };
 // are the pairs some usable rule matches and no other assignment already
 // holds, so the assigned count is the number of rule rows afterwards. When
 // fewer than half of the matches are held already, rewriting them all is the
-// cheaper way and RuleByRule is returned untouched. Runs under a savepoint;
-// RuleByRule after a failure means it was rolled back, Lost that SQLite ended
-// the whole transaction.
+// cheaper way and RuleByRule is returned with nothing written. A failing
+// statement fails the caller's transaction; the counts are then meaningless.
 Sync syncRuleAssignments(sqlite3 *db, const QList<RuleInfo> &rules, qint64 now, RuleStats &stats)
 {
     struct Numbered {
@@ -83,48 +77,68 @@ Sync syncRuleAssignments(sqlite3 *db, const QList<RuleInfo> &rules, qint64 now, 
             return Sync::RuleByRule;
     }
 
-    if (!run(db, QStringLiteral("SAVEPOINT rule_sync")))
-        return sqlite3_get_autocommit(db) ? Sync::Lost : Sync::RuleByRule;
-    bool ok = true;
     {
         Statement st(db, clear);
         bindQueryValues(st, bindings);
-        ok = st.exec();
+        if (!st.exec())
+            return Sync::Done;
     }
-    if (ok && !arms.isEmpty()) {
+    if (!arms.isEmpty()) {
         // Pairs already held are filtered before the sort, so an unchanged
         // catalogue sorts and writes nothing; the rest go in key order, so the
         // primary-key index is swept once instead of once per rule.
         Statement st(db, QStringLiteral("INSERT OR IGNORE INTO file_tags(file_id, tag_id, source) %1 ORDER BY 1, 2")
                              .arg(arms.join(QLatin1String(" UNION ALL "))));
         bindQueryValues(st, bindings);
-        ok = st.exec();
+        if (!st.exec())
+            return Sync::Done;
     }
-    if (ok) {
-        Statement st(db, QStringLiteral("SELECT COUNT(*) FROM file_tags WHERE source = 'rule'"));
-        ok = st.next();
-        if (ok) {
-            stats.rulesApplied = int(usable.size());
-            stats.tagsAssigned = int(st.int64(0));
-        }
+    Statement st(db, QStringLiteral("SELECT COUNT(*) FROM file_tags WHERE source = 'rule'"));
+    if (st.next()) {
+        stats.rulesApplied = int(usable.size());
+        stats.tagsAssigned = int(st.int64(0));
     }
-    if (ok && run(db, QStringLiteral("RELEASE rule_sync")))
-        return Sync::Done;
-    stats = RuleStats();
-    if (sqlite3_get_autocommit(db))
-        return Sync::Lost;
-    if (!run(db, QStringLiteral("ROLLBACK TO rule_sync")) || !run(db, QStringLiteral("RELEASE rule_sync")))
-        return Sync::Lost;
-    return Sync::RuleByRule;
+    return Sync::Done;
+}
+
+// Clears the rule assignments and runs each usable rule's own insert in list
+// order; the first failing statement ends the run (the transaction is failed).
+void applyRuleByRule(sqlite3 *db, const QList<RuleInfo> &rules, qint64 now, RuleStats &stats)
+{
+    {
+        Statement clear(db, QStringLiteral("DELETE FROM file_tags WHERE source = 'rule'"));
+        if (!clear.exec())
+            return;
+    }
+    for (const RuleInfo &rule : rules) {
+        const RuleCondition condition = ruleCondition(rule, now);
+        if (!condition.usable())
+            continue;
+        Statement st(db, QStringLiteral(
+            "INSERT OR IGNORE INTO file_tags(file_id, tag_id, source) SELECT f.id, ?1, 'rule' "
+            "FROM files f WHERE f.is_dir = 0 AND %1").arg(condition.sql));
+        st.bindInt64(1, rule.targetTagId);
+        bindQueryValues(st, condition.bindings);
+        if (!st.exec())
+            return;
+        ++stats.rulesApplied;
+        stats.tagsAssigned += sqlite3_changes(db);
+    }
+}
+
+bool lockedByOther(sqlite3 *db)
+{
+    return (sqlite3_extended_errcode(db) & 0xff) == SQLITE_BUSY;
 }
 
 } // namespace
 
 RuleStats Database::applyRules()
 {
-    RuleStats stats;
+    RuleStats failed;
+    failed.failed = true;
     if (!m_db)
-        return stats;
+        return failed;
 
     QList<RuleInfo> rules;
     for (const RuleInfo &rule : listRules()) {
@@ -132,49 +146,27 @@ RuleStats Database::applyRules()
             rules.append(rule);
     }
 
-    // One transaction: readers on other connections see either all old or
-    // all new rule assignments. Manual assignments are never deleted, and
-    // OR IGNORE leaves them (and their source) as they are.
-    if (!exec(QStringLiteral("BEGIN")))
-        return stats;
-
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
-    const Sync sync = syncRuleAssignments(m_db, rules, now, stats);
-    if (sync == Sync::Lost) {
-        if (!sqlite3_get_autocommit(m_db))
-            exec(QStringLiteral("ROLLBACK"));
-        return RuleStats();
-    }
-    // Rule by rule when most assignments are new, and after a failure, so
-    // that a rule whose statement fails is the one passed over while the
-    // others still count.
-    if (sync == Sync::RuleByRule) {
-        if (!exec(QStringLiteral("DELETE FROM file_tags WHERE source = 'rule'"))) {
-            exec(QStringLiteral("ROLLBACK"));
-            return stats;
-        }
-        for (const RuleInfo &rule : std::as_const(rules)) {
-            const RuleCondition condition = ruleCondition(rule, now);
-            if (!condition.usable())
+    // One transaction that takes the write lock first: readers on other
+    // connections see either all old or all new rule assignments, and a
+    // writer on another connection is waited for (the busy timeout, then
+    // once more) instead of failing the first write. Manual assignments are
+    // never deleted, and OR IGNORE leaves them (and their source) as they are.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Transaction txn(*this);
+        if (!txn.isActive()) {
+            if (lockedByOther(m_db))
                 continue;
-            Statement st(m_db, QStringLiteral(
-                "INSERT OR IGNORE INTO file_tags(file_id, tag_id, source) SELECT f.id, ?1, 'rule' "
-                "FROM files f WHERE f.is_dir = 0 AND %1").arg(condition.sql));
-            st.bindInt64(1, rule.targetTagId);
-            bindQueryValues(st, condition.bindings);
-            if (st.exec()) {
-                ++stats.rulesApplied;
-                stats.tagsAssigned += sqlite3_changes(m_db);
-            }
+            return failed;
         }
+        RuleStats stats;
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        if (syncRuleAssignments(m_db, rules, now, stats) == Sync::RuleByRule)
+            applyRuleByRule(m_db, rules, now, stats);
+        // Any failed statement rolls the whole run back: counting assignments
+        // that were never committed would report a failure as success.
+        if (txn.commit())
+            return stats;
+        return failed;
     }
-
-    // Counting assignments that were never committed would report a failure
-    // as success, and a failed COMMIT leaves the transaction open on this
-    // connection: undo it and report nothing applied.
-    if (!exec(QStringLiteral("COMMIT"))) {
-        exec(QStringLiteral("ROLLBACK"));
-        return RuleStats();
-    }
-    return stats;
+    return failed;
 }

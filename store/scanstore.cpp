@@ -1,6 +1,7 @@
 #include "store/database.h"
 
 #include "store/statement.h"
+#include "store/transaction.h"
 
 #include <sqlite3.h>
 
@@ -96,7 +97,8 @@ bool Database::writeRescannedFiles(const QList<RescannedFile> &files)
 {
     if (!m_db || files.isEmpty())
         return true;
-    if (!exec(QStringLiteral("BEGIN")))
+    Transaction txn(*this);
+    if (!txn.isActive())
         return false;
     std::array<std::unique_ptr<Statement>, kColumnSets> updates;
     bool ok = true;
@@ -147,14 +149,9 @@ bool Database::writeRescannedFiles(const QList<RescannedFile> &files)
             break;
         }
     }
-    if (!ok) {
-        // Keep the failing row's message, not the rollback's.
-        const QString message = m_lastError;
-        exec(QStringLiteral("ROLLBACK"));
-        m_lastError = message;
-        return false;
-    }
-    return exec(QStringLiteral("COMMIT"));
+    if (!ok)
+        txn.fail(m_lastError);
+    return txn.commit();
 }
 
 bool Database::deleteVanishedFiles(qint64 locationId, const QList<qint64> &fileIds,
@@ -172,7 +169,8 @@ bool Database::deleteVanishedFiles(qint64 locationId, const QList<qint64> &fileI
         recordError();
         return false;
     }
-    if (!exec(QStringLiteral("BEGIN")))
+    Transaction txn(*this);
+    if (!txn.isActive())
         return false;
     bool ok = true;
     for (qint64 id : fileIds) {
@@ -190,12 +188,5 @@ bool Database::deleteVanishedFiles(qint64 locationId, const QList<qint64> &fileI
         ok = below.exec();
         below.reset();
     }
-    if (!ok) {
-        recordError();
-        const QString message = m_lastError;
-        exec(QStringLiteral("ROLLBACK"));
-        m_lastError = message;
-        return false;
-    }
-    return exec(QStringLiteral("COMMIT"));
+    return txn.commit();
 }

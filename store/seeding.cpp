@@ -1,6 +1,7 @@
 #include "store/database.h"
 
 #include "store/statement.h"
+#include "store/transaction.h"
 
 #include <QDateTime>
 #include <iterator>
@@ -82,8 +83,16 @@ bool Database::markSeededDefaults()
 
 void Database::seedFileTypes()
 {
-    if (!m_db || queryInt64(QStringLiteral("SELECT COUNT(*) FROM file_types")) >= 1)
+    if (!m_db)
         return;
+    // All the defaults or none: a partial set would count as seeded.
+    Transaction txn(*this);
+    if (!txn.isActive())
+        return;
+    if (queryInt64(QStringLiteral("SELECT COUNT(*) FROM file_types")) >= 1) {
+        txn.commit();
+        return;
+    }
     for (const DefaultFileType &type : kFileTypes) {
         Statement st(m_db, QStringLiteral("INSERT INTO file_types(parent_id, name, extensions, catch_all) "
                                           "VALUES(NULL, ?1, ?2, ?3)"));
@@ -92,6 +101,7 @@ void Database::seedFileTypes()
         st.bindInt64(3, type.catchAll ? 1 : 0);
         st.exec();
     }
+    txn.commit();
 }
 
 void Database::seedHierarchy()
@@ -103,7 +113,10 @@ void Database::seedHierarchy()
         if (done.next())
             return;
     }
-    if (!exec(QStringLiteral("BEGIN")))
+    // All of the tree and its rules, or nothing and no mark: the next start
+    // seeds again.
+    Transaction txn(*this);
+    if (!txn.isActive())
         return;
 
     exec(QStringLiteral("DELETE FROM rules WHERE name IN ('自动归类：文档','自动归类：图片','自动归类：视频', "
@@ -151,7 +164,7 @@ void Database::seedHierarchy()
     }
 
     exec(QStringLiteral("INSERT OR REPLACE INTO meta(key, value) VALUES('seeded_hierarchy', '1')"));
-    exec(QStringLiteral("COMMIT"));
+    txn.commit();
 }
 
 void Database::renameSeededNames(const QString &languageCode)
@@ -162,7 +175,8 @@ void Database::renameSeededNames(const QString &languageCode)
     if (previous == languageCode)
         return;
     const bool toEnglish = languageCode == QLatin1String("en");
-    if (!exec(QStringLiteral("BEGIN")))
+    Transaction txn(*this);
+    if (!txn.isActive())
         return;
 
     const auto rename = [this](const QString &sql, const QString &to, const QString &from) {
@@ -189,6 +203,6 @@ void Database::renameSeededNames(const QString &languageCode)
                toEnglish ? englishRule : chineseRule, toEnglish ? chineseRule : englishRule);
     }
 
-    exec(QStringLiteral("COMMIT"));
     setMetaValue(QStringLiteral("seeded_lang"), languageCode);
+    txn.commit();
 }

@@ -1,5 +1,7 @@
 #include "store/statement.h"
 
+#include "store/transaction.h"
+
 #include <sqlite3.h>
 
 Statement::Statement(sqlite3 *db, const QString &sql)
@@ -8,8 +10,15 @@ Statement::Statement(sqlite3 *db, const QString &sql)
     if (!db)
         return;
     const QByteArray utf8 = sql.toUtf8();
-    if (sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &m_stmt, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &m_stmt, nullptr) != SQLITE_OK) {
         m_stmt = nullptr;
+        noteFailure();
+    }
+}
+
+void Statement::noteFailure() const
+{
+    Transaction::noteFailure(m_db, errorMessage());
 }
 
 Statement::~Statement()
@@ -48,7 +57,14 @@ void Statement::bindNull(int index)
 
 bool Statement::next()
 {
-    return m_stmt && sqlite3_step(m_stmt) == SQLITE_ROW;
+    if (!m_stmt)
+        return false;
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc != SQLITE_DONE)
+        noteFailure();
+    return false;
 }
 
 bool Statement::exec()
@@ -58,7 +74,10 @@ bool Statement::exec()
     int rc = sqlite3_step(m_stmt);
     while (rc == SQLITE_ROW)
         rc = sqlite3_step(m_stmt);
-    return rc == SQLITE_DONE;
+    if (rc == SQLITE_DONE)
+        return true;
+    noteFailure();
+    return false;
 }
 
 void Statement::reset()

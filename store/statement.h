@@ -7,7 +7,8 @@ struct sqlite3_stmt;
 
 // One prepared statement, finalized when it goes out of scope, so that every
 // return path of a store operation releases it. Parameters are numbered from 1
-// as in "?1"; text is bound as UTF-8 with a transient copy.
+// as in "?1"; text is bound as UTF-8 with a transient copy. A failure to
+// prepare or to step fails the connection's open Transaction, if any.
 class Statement final
 {
 public:
@@ -38,6 +39,8 @@ public:
     QString errorMessage() const;
 
 private:
+    void noteFailure() const;
+
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_stmt = nullptr;
 };

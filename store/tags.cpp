@@ -1,5 +1,6 @@
 #include "store/database.h"
 #include "store/statement.h"
+#include "store/transaction.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -89,15 +90,19 @@ bool Database::deleteTag(qint64 tagId)
 {
     if (!m_db)
         return false;
+    // Children become root tags, together with the delete or not at all.
+    Transaction txn(*this);
+    if (!txn.isActive())
+        return false;
     {
-        // Children become root tags; the delete below decides the result.
         Statement detach(m_db, QStringLiteral("UPDATE tags SET parent_id = NULL WHERE parent_id = ?1"));
         detach.bindInt64(1, tagId);
         detach.exec();
     }
     Statement st(m_db, QStringLiteral("DELETE FROM tags WHERE id = ?1"));
     st.bindInt64(1, tagId);
-    return execRecorded(st);
+    st.exec();
+    return txn.commit();
 }
 
 QStringList Database::tagNamesOfFile(qint64 fileId)

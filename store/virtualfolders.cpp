@@ -1,6 +1,7 @@
 #include "store/database.h"
 #include "store/filerows.h"
 #include "store/statement.h"
+#include "store/transaction.h"
 
 #include <sqlite3.h>
 
@@ -115,15 +116,16 @@ bool Database::deleteVirtualFolder(qint64 folderId)
         subtree + QStringLiteral("DELETE FROM virtual_folder_files WHERE folder_id IN (SELECT id FROM sub)"),
         subtree + QStringLiteral("DELETE FROM virtual_folders WHERE id IN (SELECT id FROM sub)"),
     };
+    Transaction txn(*this);
+    if (!txn.isActive())
+        return false;
     for (const QString &sql : statements) {
         Statement st(m_db, sql);
         st.bindInt64(1, folderId);
-        if (!st.exec()) {
-            recordError();
-            return false;
-        }
+        if (!st.exec())
+            break;
     }
-    return true;
+    return txn.commit();
 }
 
 bool Database::addFilesToVirtualFolder(qint64 folderId, const QList<qint64> &fileIds)
@@ -132,7 +134,8 @@ bool Database::addFilesToVirtualFolder(qint64 folderId, const QList<qint64> &fil
         return false;
     // All or nothing: without the transaction each insert would commit on its
     // own and a later stale id could no longer cancel the earlier ones.
-    if (!exec(QStringLiteral("BEGIN IMMEDIATE")))
+    Transaction txn(*this);
+    if (!txn.isActive())
         return false;
 
     Statement exists(m_db, QStringLiteral("SELECT 1 FROM files WHERE id = ?1"));
@@ -157,11 +160,9 @@ bool Database::addFilesToVirtualFolder(qint64 folderId, const QList<qint64> &fil
         insert.bindInt64(2, id);
         ok = insert.exec();
     }
-    if (!ok) {
-        exec(QStringLiteral("ROLLBACK"));
-        return false;
-    }
-    return exec(QStringLiteral("COMMIT"));
+    if (!ok)
+        txn.fail();
+    return txn.commit();
 }
 
 QList<FileRow> Database::virtualFolderFiles(qint64 folderId, int limit, int offset, const QString &orderBy)

@@ -2,6 +2,7 @@
 #include "testcatalogue.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
 #include <QTest>
@@ -17,6 +18,7 @@ private slots:
     void openRepairsAbandonedBulkLoad_data();
     void openRepairsAbandonedBulkLoad();
     void otherConnectionsLeaveLiveBulkLoadAlone();
+    void firstScanOfSystemTreeEnds();
 };
 
 namespace {
@@ -43,6 +45,43 @@ bool leaveDeadProcessLock(const QString &path)
     own.unlock();
     content.replace(0, content.indexOf('\n'), QByteArray::number(pid));
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+// About `count` entries shaped like a copy of a system's shared-data and
+// library folders: deep, long, mostly distinct paths in folders of a few dozen.
+QList<FileEntry> systemTreeEntries(qint64 locationId, int count)
+{
+    static const char *const tops[] = {"/usr/share/locale", "/usr/share/icons/hicolor/scalable/apps",
+                                       "/usr/lib/x86_64-linux-gnu", "/usr/share/doc", "/usr/share/man/man3",
+                                       "/usr/lib/python3/dist-packages", "/usr/share/fonts/truetype",
+                                       "/usr/share/perl5/Module/Build/Platform"};
+    static const char *const suffixes[] = {"mo", "svg", "so.6", "gz", "3perl.gz", "py", "ttf", "pm"};
+    QList<FileEntry> entries;
+    entries.reserve(count);
+    for (int folder = 0; entries.size() < count; ++folder) {
+        const int top = folder % 8;
+        FileEntry dir;
+        dir.locationId = locationId;
+        dir.parent = QString::fromLatin1(tops[top]);
+        dir.name = QStringLiteral("package-%1-%2_component").arg(folder * 7919 % 100003).arg(folder % 13);
+        dir.path = dir.parent + QLatin1Char('/') + dir.name;
+        dir.isDir = true;
+        dir.mtime = 1700000000 + folder;
+        entries.append(dir);
+        for (int i = 0; i < 36 && entries.size() < count; ++i) {
+            FileEntry file;
+            file.locationId = locationId;
+            file.parent = dir.path;
+            file.name = QStringLiteral("lib%1_module_%2.%3").arg(i * 31 + folder).arg(folder % 97).arg(QLatin1String(suffixes[top]));
+            file.extension = QFileInfo(file.name).suffix();
+            file.path = file.parent + QLatin1Char('/') + file.name;
+            file.size = (folder * 131 + i * 17) % 200000;
+            file.mtime = 1700000000 + folder + i;
+            file.ctime = file.mtime;
+            entries.append(file);
+        }
+    }
+    return entries;
 }
 
 } // namespace
@@ -138,6 +177,29 @@ void TestBulkLoad::otherConnectionsLeaveLiveBulkLoadAlone()
     for (const QString &name : {QStringLiteral("before_load"), QStringLiteral("during_load"), QStringLiteral("by_other")})
         QCOMPARE(other.queryFileCount(name), 1);
     QCOMPARE(other.duplicateGroupCount(), 1);
+}
+
+// A first scan of a real system tree writes its batches into a bulk load;
+// building its indexes again in one transaction must not run out of room in
+// the statement journal ("database or disk is full" with the disk far from
+// full) and leave the catalogue without indexes, triggers or search rows.
+void TestBulkLoad::firstScanOfSystemTreeEnds()
+{
+    TestCatalogue c;
+    QVERIFY2(c.setupError().isEmpty(), qPrintable(c.setupError()));
+    const QList<FileEntry> entries = systemTreeEntries(c.locationId, 150000);
+    QVERIFY(c.db.insertFiles(entries.mid(0, 1000)));
+    QVERIFY(c.db.beginBulkLoad());
+    for (qsizetype at = 1000; at < entries.size(); at += 1000)
+        QVERIFY2(c.db.insertFiles(entries.mid(at, 1000)), qPrintable(c.db.lastError()));
+    QVERIFY2(c.db.endBulkLoad(), qPrintable(c.db.lastError()));
+
+    QCOMPARE(c.db.metaValue(QStringLiteral("bulk_load")), QString());
+    QCOMPARE(schemaDifference(c.db, c.folder() + QStringLiteral("/fresh.db")), 0);
+    QVERIFY(catalogueIntact(c.db));
+    QCOMPARE(c.db.queryInt64(QStringLiteral("SELECT COUNT(*) FROM files")), 150000);
+    QCOMPARE(c.db.queryInt64(QStringLiteral("SELECT COUNT(*) FROM file_fts WHERE file_fts MATCH 'component'")),
+             entries.size());
 }
 
 QTEST_GUILESS_MAIN(TestBulkLoad)

@@ -3,6 +3,10 @@
 #include <QDateTime>
 #include <QTest>
 
+#include <chrono>
+#include <future>
+#include <thread>
+
 class TestRules final : public QObject
 {
     Q_OBJECT
@@ -13,9 +17,9 @@ private slots:
     void rerunReplacesRuleAssignmentsOnly();
     void sameAssignmentsAsRuleByRule_data();
     void sameAssignmentsAsRuleByRule();
-    void failingRuleIsPassedOver();
-    void failedClearingRollsBack();
-    void failedCommitReportsNothing();
+    void failedStatementRollsBackRun_data();
+    void failedStatementRollsBackRun();
+    void waitsForAnotherWriter();
     void withoutConnection();
 };
 
@@ -298,89 +302,96 @@ void TestRules::sameAssignmentsAsRuleByRule()
     QCOMPARE(stats.tagsAssigned, expected.tagsAssigned);
 }
 
-void TestRules::failingRuleIsPassedOver()
+void TestRules::failedStatementRollsBackRun_data()
 {
-    TestCatalogue c;
-    QVERIFY2(c.setupError().isEmpty(), qPrintable(c.setupError()));
-    Database &db = c.db;
-    c.addFile(QStringLiteral("/lib/a.jpg"));
-    const qint64 good = db.createTag(QStringLiteral("good"), QString());
-    const qint64 bad = db.createTag(QStringLiteral("bad"), QString());
-    db.addRule(QStringLiteral("bad"), true, 0, QStringLiteral("extension"), QStringLiteral("jpg"), bad);
-    db.addRule(QStringLiteral("good"), true, 1, QStringLiteral("extension"), QStringLiteral("jpg"), good);
-    QVERIFY(db.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON file_tags WHEN new.tag_id = %1 "
-                                   "BEGIN SELECT RAISE(ABORT, 'refused'); END").arg(bad)));
-
-    RuleStats stats = db.applyRules();
-    QCOMPARE(stats.rulesApplied, 1);
-    QCOMPARE(stats.tagsAssigned, 1);
-    QCOMPARE(taggedNames(db, good), QStringList{"a.jpg"});
-    QCOMPARE(taggedNames(db, bad), QStringList());
-
-    // A rerun that keeps what it holds: the refused insert undoes it and the
-    // rules run one by one, so the bad rule's old assignment goes as well.
-    QVERIFY(db.exec(QStringLiteral("DROP TRIGGER refuse")));
-    QCOMPARE(db.applyRules().tagsAssigned, 2);
-    QVERIFY(db.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON file_tags WHEN new.tag_id = %1 "
-                                   "BEGIN SELECT RAISE(ABORT, 'refused'); END").arg(bad)));
-    c.addFile(QStringLiteral("/lib/b.jpg"));
-    stats = db.applyRules();
-    QCOMPARE(stats.rulesApplied, 1);
-    QCOMPARE(stats.tagsAssigned, 2);
-    QCOMPARE(taggedNames(db, good), (QStringList{"a.jpg", "b.jpg"}));
-    QCOMPARE(taggedNames(db, bad), QStringList());
-}
-
-void TestRules::failedClearingRollsBack()
-{
-    TestCatalogue c;
-    QVERIFY2(c.setupError().isEmpty(), qPrintable(c.setupError()));
-    Database &db = c.db;
-    const qint64 tag = addTaggedJpg(c);
-    QVERIFY(tag > 0);
-    QVERIFY(db.exec(QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON file_tags "
-                                   "BEGIN SELECT RAISE(ABORT, 'kept'); END")));
+    QTest::addColumn<QStringList>("newFiles");
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("message");
+    const QString refuseInsert = QStringLiteral(
+        "CREATE TRIGGER refuse BEFORE INSERT ON file_tags BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    // Most matches new: the rules run one by one; otherwise only what changed
+    // is written.
+    QTest::newRow("insert refused, changes only") << QStringList{"/lib/b.jpg"} << refuseInsert << "refused";
+    QTest::newRow("insert refused, rule by rule")
+        << QStringList{"/lib/b.jpg", "/lib/c.jpg", "/lib/d.jpg"} << refuseInsert << "refused";
     // The rule now wants b instead of a, so a's assignment has to go.
-    QVERIFY(db.exec(QStringLiteral("UPDATE rules SET pattern = 'png'")));
-    c.addFile(QStringLiteral("/lib/b.png"));
-
-    const RuleStats stats = db.applyRules();
-    QCOMPARE(stats.rulesApplied, 0);
-    QCOMPARE(stats.tagsAssigned, 0);
-    QVERIFY(db.lastError().contains(QLatin1String("kept")));
-    QCOMPARE(taggedNames(db, tag), QStringList{"a.jpg"}); // the old picture, untouched
-    // The connection is not left inside the transaction.
-    QVERIFY(db.exec(QStringLiteral("BEGIN")));
-    QVERIFY(db.exec(QStringLiteral("ROLLBACK")));
+    QTest::newRow("clearing refused")
+        << QStringList{"/lib/b.png"}
+        << "UPDATE rules SET pattern = 'png';"
+           "CREATE TRIGGER keep BEFORE DELETE ON file_tags BEGIN SELECT RAISE(ABORT, 'kept'); END"
+        << "kept";
+    // A deferred foreign key makes COMMIT itself fail after every statement
+    // of the run went through.
+    QTest::newRow("commit refused")
+        << QStringList{"/lib/b.jpg"}
+        << "CREATE TABLE audit(tag_id INTEGER REFERENCES tags(id) DEFERRABLE INITIALLY DEFERRED);"
+           "CREATE TRIGGER dangling AFTER INSERT ON file_tags BEGIN INSERT INTO audit VALUES(9999); END"
+        << "FOREIGN KEY";
 }
 
-void TestRules::failedCommitReportsNothing()
+// Any failing statement rolls the whole run back and reports it: nothing
+// counted, the previous assignments as they were, the reason in lastError,
+// and the connection not left inside the transaction.
+void TestRules::failedStatementRollsBackRun()
 {
-    // A deferred foreign key makes COMMIT itself fail after every insert of
-    // the run went through.
+    QFETCH(QStringList, newFiles);
+    QFETCH(QString, sql);
+    QFETCH(QString, message);
     TestCatalogue c;
     QVERIFY2(c.setupError().isEmpty(), qPrintable(c.setupError()));
     Database &db = c.db;
     const qint64 tag = addTaggedJpg(c);
     QVERIFY(tag > 0);
-    QVERIFY(db.exec(QStringLiteral(
-        "CREATE TABLE audit(tag_id INTEGER REFERENCES tags(id) DEFERRABLE INITIALLY DEFERRED);"
-        "CREATE TRIGGER dangling AFTER INSERT ON file_tags BEGIN INSERT INTO audit VALUES(9999); END")));
-    c.addFile(QStringLiteral("/lib/b.jpg")); // something for the run to insert
+    for (const QString &path : std::as_const(newFiles))
+        c.addFile(path);
+    QVERIFY2(db.exec(sql), qPrintable(db.lastError()));
+    const QStringList before = assignments(db);
 
     const RuleStats stats = db.applyRules();
+    QVERIFY(stats.failed);
     QCOMPARE(stats.rulesApplied, 0);
     QCOMPARE(stats.tagsAssigned, 0);
-    QVERIFY2(db.lastError().contains(QLatin1String("FOREIGN KEY")), qPrintable(db.lastError()));
-    QCOMPARE(ruleAssignments(db), 1); // the previous run's assignment is back
+    QVERIFY2(db.lastError().contains(message), qPrintable(db.lastError()));
+    QCOMPARE(assignments(db), before);
     QVERIFY(db.exec(QStringLiteral("BEGIN")));
     QVERIFY(db.exec(QStringLiteral("ROLLBACK")));
+}
+
+// Another connection holding the write lock is waited for: the run neither
+// fails at once nor writes beside it, and it sees what the other committed.
+void TestRules::waitsForAnotherWriter()
+{
+    TestCatalogue c;
+    QVERIFY2(c.setupError().isEmpty(), qPrintable(c.setupError()));
+    const qint64 tag = addTaggedJpg(c);
+    QVERIFY(tag > 0);
+    std::promise<bool> locked;
+    std::thread writer([&c, &locked] {
+        Database other;
+        const bool ok = other.open(c.folder() + QStringLiteral("/norvale.db"))
+            && other.exec(QStringLiteral("BEGIN IMMEDIATE"))
+            && other.exec(QStringLiteral("INSERT INTO files(location_id, path, parent, name, extension) "
+                                         "VALUES(%1, '/lib/late.jpg', '/lib', 'late.jpg', 'jpg')").arg(c.locationId));
+        locked.set_value(ok);
+        if (!ok)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        other.exec(QStringLiteral("COMMIT"));
+    });
+    const bool held = locked.get_future().get();
+    const RuleStats stats = c.db.applyRules();
+    writer.join();
+    QVERIFY(held);
+    QVERIFY2(!stats.failed, qPrintable(c.db.lastError()));
+    QCOMPARE(stats.tagsAssigned, 2);
+    QCOMPARE(taggedNames(c.db, tag), (QStringList{"a.jpg", "late.jpg"}));
 }
 
 void TestRules::withoutConnection()
 {
     Database db;
     const RuleStats stats = db.applyRules();
+    QVERIFY(stats.failed);
     QCOMPARE(stats.rulesApplied, 0);
     QCOMPARE(stats.tagsAssigned, 0);
 }
