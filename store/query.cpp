@@ -193,9 +193,16 @@ void Compiler::term(const QString &term)
 
 } // namespace
 
+// The terms of a query: separated by white space, and by NUL, which no term
+// can hold (the full-text syntax rejects it, and nothing stored contains it).
+static QStringList queryTerms(const QString &query)
+{
+    return QString(query).replace(QChar(0), QLatin1Char(' ')).simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
 bool Database::compileQuery(const QString &query, QString &sql, QList<QueryBinding> &bindings)
 {
-    const QStringList terms = query.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList terms = queryTerms(query);
     if (terms.isEmpty())
         return false;
     Compiler compiler;
@@ -209,7 +216,7 @@ bool Database::compileQuery(const QString &query, QString &sql, QList<QueryBindi
 
 bool compileSearch(const QString &query, CompiledSearch &search)
 {
-    const QStringList terms = query.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList terms = queryTerms(query);
     if (terms.isEmpty())
         return false;
     Compiler probe(true);
@@ -285,7 +292,7 @@ QString Database::likePattern(const QString &text)
 
 QString Database::ftsTerm(const QString &text)
 {
-    const QStringList words = text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList words = queryTerms(text);
     QStringList phrases;
     phrases.reserve(words.size());
     for (QString word : words) {

@@ -7,7 +7,8 @@ struct sqlite3_stmt;
 
 // One prepared statement, finalized when it goes out of scope, so that every
 // return path of a store operation releases it. Parameters are numbered from 1
-// as in "?1"; text is bound as UTF-8 with a transient copy. A failure to
+// as in "?1"; text is bound as UTF-8 with a transient copy (a lone UTF-16
+// surrogate kept as its own three-byte form, so that no text is altered). A failure to
 // prepare or to step fails the connection's open Transaction, if any.
 class Statement final
 {

@@ -36,6 +36,8 @@ private slots:
     void deletesFilesUnder();
     void lookups();
     void indexesDirectoryTree();
+    void loneSurrogatesStayDistinct_data();
+    void loneSurrogatesStayDistinct();
 };
 
 void TestFiles::normalizesLocationPaths_data()
@@ -358,6 +360,49 @@ void TestFiles::indexesDirectoryTree()
     c.db.indexDirectoryTree(base, c.locationId);
     QCOMPARE(c.db.fileIdByPath(base + QStringLiteral("/Photo.JPG")), photo);
     QCOMPARE(c.db.queryInt64(QStringLiteral("SELECT COUNT(*) FROM files")), 4);
+}
+
+void TestFiles::loneSurrogatesStayDistinct_data()
+{
+    // NTFS names are UTF-16 units, paired or not.
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    const QChar high(char16_t(0xD83D));
+    const QChar low(char16_t(0xDE00));
+    QTest::newRow("high and low alone") << QString(high) << QString(low);
+    QTest::newRow("lone unit and replacement character") << QString(high) << QStringLiteral("\uFFFD");
+    QTest::newRow("pair and its first half") << QString(high) + low << QString(high);
+    QTest::newRow("reversed halves and pair") << QString(low) + high << QString(high) + low;
+}
+
+// Two names that differ only in an unpaired surrogate are two rows, and each
+// reads back exactly as written.
+void TestFiles::loneSurrogatesStayDistinct()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    TestCatalogue c;
+    QVERIFY2(c.setupError().isEmpty(), qPrintable(c.setupError()));
+    QStringList written;
+    for (const QString &part : {first, second}) {
+        FileEntry entry;
+        entry.locationId = c.locationId;
+        entry.parent = QStringLiteral("/lib/d") + part;
+        entry.name = QStringLiteral("a") + part + QStringLiteral(".txt");
+        entry.path = entry.parent + QLatin1Char('/') + entry.name;
+        entry.extension = QStringLiteral("txt");
+        QVERIFY2(c.db.upsertFile(entry), qPrintable(c.db.lastError()));
+        QVERIFY(c.db.fileIdByPath(entry.path) > 0);
+        written.append(entry.path);
+    }
+    QCOMPARE(c.db.allFileCount(), 2);
+    QStringList read;
+    for (const FileRow &row : c.db.allFiles(10, 0))
+        read.append(row.path);
+    read.sort();
+    written.sort();
+    QCOMPARE(read, written);
+    QVERIFY(c.db.fileIdByPath(written[0]) != c.db.fileIdByPath(written[1]));
 }
 
 QTEST_GUILESS_MAIN(TestFiles)

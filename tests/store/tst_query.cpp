@@ -206,6 +206,12 @@ void TestQuery::runsAgainstCatalogue_data()
     QTest::newRow("chinese in recognised text") << "发票" << QStringList("cat.jpg");
     QTest::newRow("every term must hold") << "ext:pdf tag:Child name:plan" << QStringList();
     QTest::newRow("folders never match") << "name:work" << QStringList();
+    // NUL can be typed or pasted; the full-text syntax rejects it.
+    QTest::newRow("NUL separates free text") << QStringLiteral("repo") + QChar(0) + QStringLiteral("final")
+                                             << QStringList("report-final.txt");
+    QTest::newRow("NUL separates keys") << QStringLiteral("ext:pdf") + QChar(0) + QStringLiteral("tag:Child")
+                                        << QStringList("spec.pdf");
+    QTest::newRow("NUL alone") << QString(QChar(0)) << QStringList();
 }
 
 void TestQuery::runsAgainstCatalogue()
