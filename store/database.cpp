@@ -257,14 +257,19 @@ bool Database::open(const QString &path)
     exec(QStringLiteral("PRAGMA cache_size=-32768"));
 
     m_dataDir = QFileInfo(path).absolutePath();
-    m_bulkLockPath = QFileInfo(path).absoluteFilePath() + QLatin1String("-bulkload.lock");
+    // An in-memory catalogue has no other connections to keep out, and no
+    // folder of its own for a lock file.
+    const char *file = sqlite3_db_filename(m_db, "main");
+    m_bulkLockPath = file && *file ? QFileInfo(path).absoluteFilePath() + QLatin1String("-bulkload.lock")
+                                   : QString();
 
     // While a bulk load is live its loader alone drops and builds the
     // indexes and triggers: building them here would hold the write lock for
     // seconds and fail the loader's batches. Held through the schema script,
     // so that a load cannot begin halfway through it.
     bool loading = false;
-    const std::unique_ptr<QLockFile> schemaLock = takeBulkLock(m_bulkLockPath, 0, &loading);
+    const std::unique_ptr<QLockFile> schemaLock =
+        m_bulkLockPath.isEmpty() ? nullptr : takeBulkLock(m_bulkLockPath, 0, &loading);
     // A bulk load whose process died left `files` without its secondary
     // indexes and file_fts without the rows written meanwhile: restored before
     // anything reads them.
@@ -336,7 +341,7 @@ bool Database::beginBulkLoad()
 {
     if (!m_db)
         return false;
-    const bool tookLock = !m_bulkLock;
+    const bool tookLock = !m_bulkLock && !m_bulkLockPath.isEmpty();
     if (tookLock) {
         m_bulkLock = takeBulkLock(m_bulkLockPath, kBulkLockWaitMs);
         if (!m_bulkLock)
@@ -368,16 +373,17 @@ bool Database::endBulkLoad()
     // Released whatever the outcome: a mark left behind is the next open's
     // to clear.
     std::unique_ptr<QLockFile> lock = std::move(m_bulkLock);
-    if (!lock)
+    if (!lock && !m_bulkLockPath.isEmpty()) {
         lock = takeBulkLock(m_bulkLockPath, 0);
-    if (!lock)
-        return false;
+        if (!lock)
+            return false;
+    }
     return restoreBulkLoaded();
 }
 
 bool Database::bulkLoadByOther()
 {
-    if (!m_db || m_bulkLock)
+    if (!m_db || m_bulkLock || m_bulkLockPath.isEmpty())
         return false;
     bool held = false;
     takeBulkLock(m_bulkLockPath, 0, &held);

@@ -2,6 +2,7 @@
 #include "testcatalogue.h"
 
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
@@ -19,6 +20,7 @@ private slots:
     void openRepairsAbandonedBulkLoad();
     void otherConnectionsLeaveLiveBulkLoadAlone();
     void firstScanOfSystemTreeEnds();
+    void inMemoryCatalogueLeavesNoLockFile();
 };
 
 namespace {
@@ -200,6 +202,30 @@ void TestBulkLoad::firstScanOfSystemTreeEnds()
     QCOMPARE(c.db.queryInt64(QStringLiteral("SELECT COUNT(*) FROM files")), 150000);
     QCOMPARE(c.db.queryInt64(QStringLiteral("SELECT COUNT(*) FROM file_fts WHERE file_fts MATCH 'component'")),
              entries.size());
+}
+
+// An in-memory catalogue has no folder: no lock file may appear in the
+// working folder, and a bulk load still works.
+void TestBulkLoad::inMemoryCatalogueLeavesNoLockFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    {
+        Database db;
+        QVERIFY(db.open(QStringLiteral(":memory:")));
+        QVERIFY(db.exec(QStringLiteral("INSERT INTO locations(path, added_at) VALUES('/lib', 0)")));
+        QVERIFY(db.beginBulkLoad());
+        QVERIFY(!db.bulkLoadByOther());
+        QVERIFY(db.insertFiles(systemTreeEntries(1, 100)));
+        QVERIFY2(db.endBulkLoad(), qPrintable(db.lastError()));
+        QCOMPARE(bulkLoadDroppable(db), 16);
+        QVERIFY(catalogueIntact(db));
+    }
+    const QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QVERIFY(QDir::setCurrent(previous));
+    QCOMPARE(left, QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestBulkLoad)
