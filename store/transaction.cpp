@@ -92,6 +92,9 @@ bool Transaction::commit()
         }
     }
     end(false);
+    // The first failure explains the refusal, not the rollback.
+    if (!m_message.isEmpty())
+        m_db.m_lastError = m_message;
     return false;
 }
 
@@ -122,8 +125,8 @@ void Transaction::end(bool keep)
                 m_db.exec(QStringLiteral("RELEASE %1").arg(QLatin1String(kSavepoint)));
             }
         }
-        // The first failure explains the rollback, not the rollback's own message.
-        m_db.m_lastError = m_message.isEmpty() ? before : m_message;
+        // Whatever the caller has said about the failure stays.
+        m_db.m_lastError = before;
     }
     m_state = State::Ended;
     for (Transaction **link = &t_innermost; *link; link = &(*link)->m_below) {

@@ -21,7 +21,7 @@ struct sqlite3;
 // (a prepare, a step, an exec) marks it failed, as does fail(): a failed
 // transaction never commits. commit() then rolls back, returns false and
 // keeps the first failure's message as the connection's lastError(), as it
-// does when COMMIT itself fails.
+// does when COMMIT itself fails. A rollback leaves lastError() as it was.
 //
 // Opened on a connection that already has a Transaction open, it joins that
 // one: its failures fail the outer one, its commit() only reports whether
