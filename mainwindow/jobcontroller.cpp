@@ -26,8 +26,12 @@ constexpr unsigned long kAnalysisWaitMs = 15000;
 RuleStats runRules(const QString &dbPath)
 {
     Database db;
-    if (!db.open(dbPath))
-        return RuleStats();
+    if (!db.open(dbPath)) {
+        RuleStats failed;
+        failed.failed = true;
+        failed.error = db.lastError();
+        return failed;
+    }
     QElapsedTimer timer;
     timer.start();
     const RuleStats stats = db.applyRules();
@@ -289,7 +293,10 @@ void JobController::onRuleTaskFinished()
         m_rulesRunAgain = false;
         applyRules();
     }
-    emit rulesFinished(stats.rulesApplied, stats.tagsAssigned);
+    if (stats.failed)
+        emit rulesFailed(stats.error);
+    else
+        emit rulesFinished(stats.rulesApplied, stats.tagsAssigned);
 }
 
 // --- Close ---

@@ -101,6 +101,8 @@ signals:
     // A location became unreadable (kept offline) or readable again.
     void monitorLocationOffline();
     void rulesFinished(int rulesApplied, int tagsAssigned);
+    // The run was rolled back or could not start; nothing of it was written.
+    void rulesFailed(const QString &error);
     // The debounce timers: refresh the view, and start an automatic analysis
     // when the user has it enabled.
     void refreshDue();

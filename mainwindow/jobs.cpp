@@ -57,6 +57,7 @@ void Norvale::setUpJobs()
     connect(jobs, &JobController::monitorFailed, this, &Norvale::onMonitorFailed);
     connect(jobs, &JobController::monitorLocationOffline, this, &Norvale::refreshNav);
     connect(jobs, &JobController::rulesFinished, this, &Norvale::onRulesFinished);
+    connect(jobs, &JobController::rulesFailed, this, &Norvale::onRulesFailed);
     connect(jobs, &JobController::refreshDue, this, [this] {
         refreshView();
         updateStatsLabel();
@@ -311,6 +312,12 @@ void Norvale::onRulesFinished(int rulesApplied, int tagsAssigned)
                                      .arg(rulesApplied)
                                      .arg(tagsAssigned),
                                  8000);
+}
+
+void Norvale::onRulesFailed(const QString &error)
+{
+    // Nothing of the run is in the catalogue; the lists stay as they are.
+    statusBar()->showMessage(tr("规则应用失败：%1").arg(error), 8000);
 }
 
 // --- Detail pane ---

@@ -65,8 +65,13 @@ Norvale::Norvale(QWidget *parent)
 
     if (db.isOpen()
         && db.metaValue(QLatin1String(settings::kHierarchyRulesApplied)) != QLatin1String("1")) {
-        db.applyRules();
-        db.setMetaValue(QLatin1String(settings::kHierarchyRulesApplied), QStringLiteral("1"));
+        // Marked only once a run went through; a failed one is tried again
+        // at the next start.
+        const RuleStats stats = db.applyRules();
+        if (!stats.failed)
+            db.setMetaValue(QLatin1String(settings::kHierarchyRulesApplied), QStringLiteral("1"));
+        else
+            statusBar()->showMessage(tr("规则应用失败：%1").arg(stats.error), 8000);
     }
 }
 

@@ -106,6 +106,7 @@ public slots:
     void onMonitorFailed(const QString &message);
     void applyRulesInBackground();
     void onRulesFinished(int rulesApplied, int tagsAssigned);
+    void onRulesFailed(const QString &error);
     // A rule run asked for by the user: the future of a background run whose
     // result the asker shows (the window refreshes as after any run).
     QFuture<RuleStats> startRuleRun();

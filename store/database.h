@@ -97,9 +97,10 @@ struct CollectionInfo {
 struct RuleStats {
     int rulesApplied = 0;
     int tagsAssigned = 0;
-    // The run was rolled back or could not take the write lock; nothing of
-    // it is in the catalogue and lastError() says why.
+    // The run was rolled back or could not take the write lock: nothing of
+    // it is in the catalogue, and `error` says why (also lastError()).
     bool failed = false;
+    QString error;
 };
 
 // Why a rule's pattern matches no file at all: rule application passes such a

@@ -139,6 +139,10 @@ RuleStats Database::applyRules()
     failed.failed = true;
     if (!m_db)
         return failed;
+    const auto failure = [this, &failed] {
+        failed.error = m_lastError;
+        return failed;
+    };
 
     QList<RuleInfo> rules;
     for (const RuleInfo &rule : listRules()) {
@@ -156,7 +160,7 @@ RuleStats Database::applyRules()
         if (!txn.isActive()) {
             if (lockedByOther(m_db))
                 continue;
-            return failed;
+            return failure();
         }
         RuleStats stats;
         const qint64 now = QDateTime::currentSecsSinceEpoch();
@@ -166,7 +170,7 @@ RuleStats Database::applyRules()
         // that were never committed would report a failure as success.
         if (txn.commit())
             return stats;
-        return failed;
+        return failure();
     }
-    return failed;
+    return failure();
 }

@@ -1455,6 +1455,10 @@ Path: %2</translation>
         <translation>%1
 Offline: cannot be read at the moment; all its file records are kept</translation>
     </message>
+    <message>
+        <source>规则应用失败：%1</source>
+        <translation>Applying the rules failed: %1</translation>
+    </message>
 </context>
 <context>
     <name>OcrEngine</name>

@@ -5,6 +5,7 @@
 #include "store/database.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
@@ -52,6 +53,7 @@ private slots:
     void firstStartCreatesSeededCatalogue();
     void secondStartChangesNothing();
     void themeAndAnalysisSwitchesAreStored();
+    void failedFirstRuleRunIsTriedAgain();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -169,6 +171,37 @@ void TestStartup::themeAndAnalysisSwitchesAreStored()
     // The language already stored shows no box (a box would block here).
     window.onSwitchLanguageCode(QStringLiteral("en"), QStringLiteral("English"));
     QCOMPARE(stored("language"), QStringLiteral("en"));
+}
+
+// The first start marks the default rules applied only after a run that
+// went through; a failed run is shown and tried again at the next start.
+void TestStartup::failedFirstRuleRunIsTriedAgain()
+{
+    {
+        QVERIFY(QDir().mkpath(QFileInfo(m_dbPath).absolutePath()));
+        Database db;
+        QVERIFY(db.open(m_dbPath));
+        QVERIFY(db.exec(QStringLiteral(
+            "INSERT INTO locations(id, path, added_at) VALUES(1, '/lib', 0);"
+            "INSERT INTO files(location_id, path, parent, name, extension) VALUES(1, '/lib/a.jpg', '/lib', 'a.jpg', 'jpg');"
+            "CREATE TRIGGER refuse BEFORE INSERT ON file_tags BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    }
+    {
+        Norvale window;
+        QVERIFY2(window.statusBar()->currentMessage().contains(QLatin1String("refused")),
+                 qPrintable(window.statusBar()->currentMessage()));
+    }
+    Database db;
+    QVERIFY(db.open(m_dbPath));
+    QCOMPARE(db.metaValue(QStringLiteral("hierarchy_rules_applied")), QString());
+    QVERIFY(db.exec(QStringLiteral("DROP TRIGGER refuse")));
+    db.close();
+    {
+        Norvale window;
+    }
+    QVERIFY(db.open(m_dbPath));
+    QCOMPARE(db.metaValue(QStringLiteral("hierarchy_rules_applied")), QStringLiteral("1"));
+    QCOMPARE(db.queryInt64(QStringLiteral("SELECT COUNT(*) FROM file_tags WHERE source = 'rule'")), 1);
 }
 
 int main(int argc, char *argv[])

@@ -383,7 +383,7 @@ void TestRuleDialogs::applyRunsInBackgroundAndGroupsTheCount()
     QTest::qWait(50);
     QVERIFY(boxes.seen.isEmpty());
     held.start();
-    held.addResult(RuleStats{1, 3});
+    held.addResult(RuleStats{1, 3, false, QString()});
     held.finish();
     QTRY_COMPARE(boxes.seen.size(), 1);
     QVERIFY(apply->isEnabled());
