@@ -454,11 +454,26 @@ public:
                                  const QString &orderBy = QString());
     qint64 fileTypeFileCount(qint64 typeId);
 
-    // Application trash (trash.cpp).
+    // Application trash (trash.cpp). Links (symbolic links, junctions) are
+    // trashed, restored and purged as the links themselves. An item on
+    // another volume than the trash moves by a verified copy, its source
+    // removed only after. Every failure records lastError.
+    //
+    // moveToTrash refuses the data folder, everything in it (the catalogue,
+    // its -wal and -shm, the trash) and every folder that holds it.
     qint64 moveToTrash(const QString &path);
     QList<TrashEntry> listTrash();
     bool restoreFromTrash(qint64 trashId);
+    // Restores into `folder` under the trashed name: for recovered entries,
+    // whose former place is unknown (an empty origPath).
+    bool restoreFromTrashTo(qint64 trashId, const QString &folder);
+    // An item that is already gone counts as purged. A purge that cannot
+    // remove everything returns false and keeps the entry with what is left.
     bool purgeTrashEntry(qint64 trashId);
+    // Items in the trash folder without a row (a move cut short by a crash)
+    // become recovered entries: an empty origPath, restorable with
+    // restoreFromTrashTo or purged. Returns how many were taken in.
+    int recoverTrashOrphans();
 
     // Statistics, duplicates and content analysis (stats.cpp).
     qint64 duplicateGroupCount();
@@ -551,6 +566,13 @@ private:
     static FileEntry fileEntryFromInfo(const QFileInfo &info, qint64 locationId);
     // Inserts links inside the caller's transaction (filelinks.cpp).
     bool writeLinks(const QList<TagLink> &tags, const QList<FolderLink> &folders);
+    // Trash helpers (trash.cpp).
+    bool isApplicationData(const QString &path) const;
+    QString freeTrashName(const QString &folder, const QString &name);
+    qint64 insertTrashRow(const QString &origPath, const QString &name, bool isDir, qint64 size,
+                          qint64 deletedAt);
+    bool deleteTrashRow(qint64 trashId);
+    void reindexRestored(const QString &path);
 
     sqlite3 *m_db = nullptr;
     QString m_lastError;

@@ -3,6 +3,7 @@
 #include "views/formatsize.h"
 
 #include <QDateTime>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -11,6 +12,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 TrashView::TrashView(Database *db, QWidget *parent)
     : QWidget(parent)
@@ -58,17 +61,29 @@ TrashView::TrashView(Database *db, QWidget *parent)
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TrashView::updateButtons);
 
+    m_chooseFolder = [](QWidget *parent) {
+        return QFileDialog::getExistingDirectory(parent, tr("选择恢复到的文件夹"));
+    };
+
     reload();
+}
+
+void TrashView::setFolderChooser(FolderChooser chooser)
+{
+    m_chooseFolder = std::move(chooser);
 }
 
 void TrashView::reload()
 {
+    if (m_db)
+        m_db->recoverTrashOrphans();
     m_entries = m_db ? m_db->listTrash() : QList<TrashEntry>();
     m_table->clearContents();
     m_table->setRowCount(int(m_entries.size()));
     for (int row = 0; row < m_entries.size(); ++row) {
         const TrashEntry &entry = m_entries.at(row);
-        auto *path = new QTableWidgetItem(entry.origPath);
+        auto *path = new QTableWidgetItem(entry.origPath.isEmpty() ? tr("（找回的项目）%1").arg(entry.trashedName)
+                                                                   : entry.origPath);
         path->setData(Qt::UserRole, entry.id);
         m_table->setItem(row, 0, path);
         m_table->setItem(row, 1, new QTableWidgetItem(entry.isDir ? QStringLiteral("—")
@@ -101,22 +116,45 @@ void TrashView::updateButtons()
     m_emptyButton->setEnabled(!m_entries.isEmpty());
 }
 
+void TrashView::reportFailures(const QString &title, const QString &text, const QStringList &failures)
+{
+    if (failures.isEmpty())
+        return;
+    QMessageBox::warning(this, title, text.arg(failures.size()) + QLatin1Char('\n') + failures.join(QLatin1Char('\n')));
+}
+
 void TrashView::onRestore()
 {
     const QList<qint64> ids = selectedIds();
-    if (ids.isEmpty())
+    if (ids.isEmpty() || !m_db)
         return;
     int restored = 0;
-    int failed = 0;
+    QStringList failures;
+    QString folder;
+    bool asked = false;
     for (qint64 id : ids) {
-        if (m_db && m_db->restoreFromTrash(id))
+        const auto entry = std::find_if(m_entries.cbegin(), m_entries.cend(),
+                                        [id](const TrashEntry &e) { return e.id == id; });
+        // A recovered entry has no former place: one folder for all of them.
+        if (entry != m_entries.cend() && entry->origPath.isEmpty()) {
+            if (!asked) {
+                folder = m_chooseFolder ? m_chooseFolder(this) : QString();
+                asked = true;
+            }
+            if (folder.isEmpty())
+                continue;
+            if (m_db->restoreFromTrashTo(id, folder))
+                ++restored;
+            else
+                failures.append(m_db->lastError());
+            continue;
+        }
+        if (m_db->restoreFromTrash(id))
             ++restored;
         else
-            ++failed;
+            failures.append(m_db->lastError());
     }
-    if (failed > 0)
-        QMessageBox::warning(this, tr("恢复"),
-                             tr("%1 个条目恢复失败（原位置已被同名文件占用？）。").arg(failed));
+    reportFailures(tr("恢复"), tr("%1 个条目恢复失败："), failures);
     if (restored > 0)
         emit changed();
     reload();
@@ -133,11 +171,12 @@ void TrashView::onPurge()
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
-    // Entries that cannot be purged simply stay listed after the reload.
+    QStringList failures;
     for (qint64 id : ids) {
-        if (m_db)
-            m_db->purgeTrashEntry(id);
+        if (m_db && !m_db->purgeTrashEntry(id))
+            failures.append(m_db->lastError());
     }
+    reportFailures(tr("彻底删除"), tr("%1 个条目未能彻底删除："), failures);
     emit changed();
     reload();
 }
@@ -152,14 +191,17 @@ void TrashView::onEmpty()
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
+    QStringList failures;
     if (m_db && m_db->isOpen()) {
-        // Read afresh: the list on screen may be older than the trash.
+        // Read afresh: the list on screen may be older than the trash. One
+        // entry that cannot go does not keep the others.
         const QList<TrashEntry> entries = m_db->listTrash();
         for (const TrashEntry &entry : entries) {
             if (!m_db->purgeTrashEntry(entry.id))
-                break;
+                failures.append(m_db->lastError());
         }
     }
+    reportFailures(tr("清空回收站"), tr("%1 个条目未能彻底删除："), failures);
     emit changed();
     reload();
 }

@@ -4,12 +4,15 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 class QPushButton;
 class QTableWidget;
 
 // The application trash page: what was deleted from the lists, restorable to
-// its former place or purged for good.
+// its former place or purged for good. Items found in the trash folder
+// without an entry are listed as recovered and restored into a chosen folder.
 //
 // Works on the caller's Database, which must outlive the view. Emits changed
 // after a restore that brought something back and after every confirmed purge
@@ -24,6 +27,11 @@ public:
 
     void reload();
 
+    // Asks where recovered entries (whose former place is unknown) go; an
+    // empty answer leaves them in the trash. A folder dialog by default.
+    using FolderChooser = std::function<QString(QWidget *parent)>;
+    void setFolderChooser(FolderChooser chooser);
+
 signals:
     void changed();
 
@@ -35,6 +43,8 @@ public slots:
 private:
     QList<qint64> selectedIds() const;
     void updateButtons();
+    // Shows every failure of one action, each with the store's reason.
+    void reportFailures(const QString &title, const QString &text, const QStringList &failures);
 
     Database *m_db;
     QLabel *m_summary = nullptr;
@@ -43,4 +53,5 @@ private:
     QPushButton *m_emptyButton = nullptr;
     QTableWidget *m_table = nullptr;
     QList<TrashEntry> m_entries;
+    FolderChooser m_chooseFolder;
 };

@@ -296,6 +296,82 @@ Example: tag:photos bigger:1MB older:30d</translation>
         <source>其他</source>
         <translation>Others</translation>
     </message>
+    <message>
+        <source>程序的数据文件夹及其中的文件不能移入回收站：%1</source>
+        <translation>The application&apos;s data folder and the files in it cannot be moved to the trash: %1</translation>
+    </message>
+    <message>
+        <source>回收站条目已损坏：%1</source>
+        <translation>Damaged trash entry: %1</translation>
+    </message>
+    <message>
+        <source>无法恢复 %1：原位置未知，请选择恢复到的文件夹</source>
+        <translation>Cannot restore %1: its former place is unknown; choose a folder to restore it into</translation>
+    </message>
+    <message>
+        <source>无法恢复 %1：回收站中已没有这个项目</source>
+        <translation>Cannot restore %1: the item is no longer in the trash folder</translation>
+    </message>
+    <message>
+        <source>无法恢复 %1：该位置已有同名项目</source>
+        <translation>Cannot restore %1: something of that name is already there</translation>
+    </message>
+    <message>
+        <source>无法恢复 %1：无法创建文件夹</source>
+        <translation>Cannot restore %1: its folder cannot be created</translation>
+    </message>
+    <message>
+        <source>无法恢复 %1：</source>
+        <translation>Cannot restore %1: </translation>
+    </message>
+    <message>
+        <source>无法恢复 %1</source>
+        <translation>Cannot restore %1</translation>
+    </message>
+    <message>
+        <source>无法彻底删除 %1：回收站文件夹不可写</source>
+        <translation>Cannot delete %1 permanently: the trash folder is read-only</translation>
+    </message>
+    <message>
+        <source>未能彻底删除 %1：还剩 %2 项，仍留在回收站中可以恢复（%3）</source>
+        <translation>Could not delete all of %1: %2 items are left in the trash and can still be restored (%3)</translation>
+    </message>
+    <message>
+        <source>无法彻底删除 %1：</source>
+        <translation>Cannot delete %1 permanently: </translation>
+    </message>
+    <message>
+        <source>磁盘空间不足</source>
+        <translation>Not enough disk space</translation>
+    </message>
+    <message>
+        <source>无法写入磁盘</source>
+        <translation>Cannot write to the disk</translation>
+    </message>
+    <message>
+        <source>复制结果与原文件不一致</source>
+        <translation>The copy does not match the original</translation>
+    </message>
+    <message>
+        <source>无法跨磁盘移动目录联接</source>
+        <translation>A directory junction cannot be moved to another drive</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹：%1</source>
+        <translation>Cannot create folder: %1</translation>
+    </message>
+    <message>
+        <source>项目不存在：%1</source>
+        <translation>Item does not exist: %1</translation>
+    </message>
+    <message>
+        <source>无法复制特殊文件：%1</source>
+        <translation>Cannot copy special file: %1</translation>
+    </message>
+    <message>
+        <source>无法删除：%1</source>
+        <translation>Cannot delete: %1</translation>
+    </message>
 </context>
 <context>
     <name>DetailPane</name>
@@ -1910,10 +1986,6 @@ Tags added by rules will be restored the next time rules are applied.</translati
         <translation>Restore</translation>
     </message>
     <message>
-        <source>%1 个条目恢复失败（原位置已被同名文件占用？）。</source>
-        <translation>%1 items failed to restore (is the original path occupied by a file with the same name?).</translation>
-    </message>
-    <message>
         <source>将永久删除所选 %1 个条目，此操作不可恢复。
 确定继续？</source>
         <translation>This will permanently delete the selected %1 items. This cannot be undone.
@@ -1924,6 +1996,22 @@ Continue?</translation>
 确定继续？</source>
         <translation>This will permanently delete all %1 items in the trash. This cannot be undone.
 Continue?</translation>
+    </message>
+    <message>
+        <source>选择恢复到的文件夹</source>
+        <translation>Choose the folder to restore into</translation>
+    </message>
+    <message>
+        <source>（找回的项目）%1</source>
+        <translation>(recovered) %1</translation>
+    </message>
+    <message>
+        <source>%1 个条目恢复失败：</source>
+        <translation>%1 entries could not be restored:</translation>
+    </message>
+    <message>
+        <source>%1 个条目未能彻底删除：</source>
+        <translation>%1 entries could not be deleted permanently:</translation>
     </message>
 </context>
 <context>

@@ -69,7 +69,8 @@ private slots:
     void listingAndSelection();
     void restoreWithACollision();
     void purgeSelected();
-    void emptyStopsAtFirstFailure();
+    void emptyReportsEveryFailure();
+    void recoveredItemGoesToChosenFolder();
 };
 
 void TestTrashView::emptyTrash()
@@ -149,7 +150,8 @@ void TestTrashView::restoreWithACollision()
     QCOMPARE(answerer.seen.size(), 1);
     QCOMPARE(answerer.seen.first().icon, QMessageBox::Warning);
     QCOMPARE(answerer.seen.first().title, QStringLiteral("恢复"));
-    QCOMPARE(answerer.seen.first().text, QStringLiteral("1 个条目恢复失败（原位置已被同名文件占用？）。"));
+    QCOMPARE(answerer.seen.first().text, QStringLiteral("1 个条目恢复失败：\n无法恢复 %1：该位置已有同名项目")
+                                             .arg(QDir::toNativeSeparators(b)));
     QCOMPARE(changed.count(), 1);
     QCOMPARE(page.listedPaths(), QStringList{b});
     QVERIFY(QFile::exists(a) && QFile::exists(c));
@@ -194,7 +196,7 @@ void TestTrashView::purgeSelected()
     QVERIFY(QFile::exists(cat.db.dataDir() + QStringLiteral("/trash/b.txt")));
 }
 
-void TestTrashView::emptyStopsAtFirstFailure()
+void TestTrashView::emptyReportsEveryFailure()
 {
     CatalogueFixture cat;
     QVERIFY(cat.isReady());
@@ -213,15 +215,44 @@ void TestTrashView::emptyStopsAtFirstFailure()
     QCOMPARE(changed.count(), 0);
     QCOMPARE(page.table->rowCount(), 3);
 
-    // Listed newest first: three, two, one. "two" was removed from the trash
-    // folder by other means, so its purge fails and the run stops there.
-    QVERIFY(QFile::remove(cat.db.dataDir() + QStringLiteral("/trash/two.txt")));
+    // A damaged entry cannot be purged: the others still go, and the failure
+    // is shown with its reason.
+    QVERIFY(cat.db.exec(QStringLiteral("INSERT INTO trash(orig_path, trashed_name, is_dir, size, deleted_at) "
+                                       "VALUES('/x/damaged', '..', 1, 0, 1)")));
     answerer.setAnswer(QMessageBox::Yes);
     page.empty->click();
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(page.listedPaths(),
-             (QStringList{cat.filesRoot() + "/two.txt", cat.filesRoot() + "/one.txt"}));
+    QCOMPARE(page.listedPaths(), QStringList{"/x/damaged"});
+    QCOMPARE(answerer.seen.size(), 3);
+    QCOMPARE(answerer.seen.last().icon, QMessageBox::Warning);
+    QCOMPARE(answerer.seen.last().text, QStringLiteral("1 个条目未能彻底删除：\n回收站条目已损坏：.."));
+}
 
+// An item found in the trash folder without an entry is listed as recovered
+// and restored into the folder the user picks.
+void TestTrashView::recoveredItemGoesToChosenFolder()
+{
+    CatalogueFixture cat;
+    QVERIFY(cat.isReady());
+    const QString trash = cat.db.dataDir() + QStringLiteral("/trash");
+    QVERIFY(QDir().mkpath(trash));
+    QFile lost(trash + QStringLiteral("/lost.txt"));
+    QVERIFY(lost.open(QIODevice::WriteOnly) && lost.write("lost") == 4);
+    lost.close();
+
+    Page page(cat);
+    QCOMPARE(page.listedPaths(), QStringList{"（找回的项目）lost.txt"});
+    const QString chosen = cat.filesRoot() + QStringLiteral("/chosen");
+    QVERIFY(QDir().mkpath(chosen));
+    page.view.setFolderChooser([&chosen](QWidget *) { return chosen; });
+    QSignalSpy changed(&page.view, &TrashView::changed);
+    MessageBoxAnswerer answerer;
+    page.select({"（找回的项目）lost.txt"});
+    page.restore->click();
+    QCOMPARE(answerer.seen.size(), 0);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(page.table->rowCount(), 0);
+    QVERIFY(QFile::exists(chosen + QStringLiteral("/lost.txt")));
 }
 
 QTEST_MAIN(TestTrashView)
