@@ -2,6 +2,8 @@
 
 #include "mainwindow/norvale.h"
 
+#include "mainwindow/navtreestate.h"
+
 #include "views/tagcoloricon.h"
 
 #include <QApplication>
@@ -11,7 +13,6 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
 
 namespace {
 
@@ -95,6 +96,7 @@ void Norvale::refreshNav()
     }
 
     const QSignalBlocker blocker(navTree);
+    const NavTreeState state = NavTreeState::save(navTree);
     navTree->clear();
 
     QTreeWidgetItem *views = addSection(navTree, tr("视图"));
@@ -126,6 +128,7 @@ void Norvale::refreshNav()
 
     for (QTreeWidgetItem *section : {views, types, tags, collections, locations})
         section->setExpanded(true);
+    state.restore(navTree);
 
     refreshVfsNav();
 }
@@ -255,14 +258,8 @@ void Norvale::addLocationEntries(QTreeWidgetItem *section)
 void Norvale::refreshVfsNav()
 {
     // The drop-highlight item is forgotten here as well.
-    QSet<qint64> expanded;
-    for (QTreeWidgetItemIterator it(vfsNavTree); *it; ++it) {
-        const qint64 id = (*it)->data(0, FolderIdRole).toLongLong();
-        if (id > 0 && (*it)->isExpanded())
-            expanded.insert(id);
-    }
-
     const QSignalBlocker blocker(vfsNavTree);
+    const NavTreeState state = NavTreeState::save(vfsNavTree);
     vfsNavTree->clear();
 
     QStyle *style = vfsNavTree->style();
@@ -287,10 +284,12 @@ void Norvale::refreshVfsNav()
     }
     nestEntries(links, entries);
 
-    for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
-        if (expanded.contains(it.key()) || it.value()->childCount() > 0)
-            it.value()->setExpanded(true);
+    // Folders with subfolders open, unless the user closed them.
+    for (QTreeWidgetItem *item : std::as_const(entries)) {
+        if (item->childCount() > 0)
+            item->setExpanded(true);
     }
     root->setExpanded(true);
     addEntry(root, QIcon(), tr("＋ 新建虚拟文件夹…"), NavNewVirtualFolder);
+    state.restore(vfsNavTree);
 }

@@ -198,10 +198,18 @@ void TestNavigation::folderExpansionSurvivesRebuild()
     QVERIFY(folder(f.ids.projects)->isExpanded());
     QVERIFY(!folder(f.ids.leafFolder)->isExpanded());
 
+    // What the user closed stays closed, what was open stays open.
     folder(f.ids.projects)->setExpanded(false);
     window.refreshVfsNav();
-    QVERIFY2(folder(f.ids.projects)->isExpanded(), "a folder with subfolders is always expanded");
+    QVERIFY(!folder(f.ids.projects)->isExpanded());
+    folder(f.ids.projects)->setExpanded(true);
+    window.refreshVfsNav();
+    QVERIFY(folder(f.ids.projects)->isExpanded());
     QVERIFY(!folder(f.ids.leafFolder)->isExpanded());
+    // A folder that gains its first subfolder opens, so that it shows.
+    QVERIFY(w.db().createVirtualFolder(f.ids.leafFolder, QStringLiteral("Inner")) > 0);
+    window.refreshVfsNav();
+    QVERIFY(folder(f.ids.leafFolder)->isExpanded());
     QCOMPARE(w.vfsNavTree()->topLevelItem(0)->child(w.vfsNavTree()->topLevelItem(0)->childCount() - 1)
                  ->data(0, KindRole).toInt(),
              int(NavNewVirtualFolder));

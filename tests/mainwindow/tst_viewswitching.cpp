@@ -15,6 +15,7 @@
 #include <QListView>
 #include <QLocale>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTest>
@@ -69,6 +70,7 @@ private slots:
     void specialEntriesShowTheirPages();
     void idsComeFromTheEntry();
     void actionEntryKeepsTheView();
+    void navigationKeepsItsStateAcrossRebuilds();
     void searchRunsOnceAfterTheLastKeystroke();
     void entryLeavesTheSearch();
     void headerClickFetchesInTheNewOrder();
@@ -215,18 +217,23 @@ void TestViewSwitching::actionEntryKeepsTheView()
 {
     QCOMPARE(f->build(), QString());
     NorvaleTestAccess w(f->start());
-    // The start's rule run rebuilds the navigation when it ends, which would
-    // drop the current entry while the new-tag question is open.
-    QTRY_VERIFY(w.ruleRunDone());
-    QCoreApplication::processEvents();
-    select(w.navTree(), findNavEntry(w.navTree(), ViewTag, TagIdRole, f->ids.beach));
-    QTreeWidgetItem *beach = findNavEntry(w.navTree(), ViewTag, TagIdRole, f->ids.beach);
-    // Its question cancelled, a new tag changes nothing.
-    whenModal("QInputDialog", [](QWidget *question) { static_cast<QDialog *>(question)->reject(); });
-    select(w.navTree(), findNavEntry(w.navTree(), NavNewTag));
+    QTreeWidget *nav = w.navTree();
+    const auto beach = [&] { return findNavEntry(nav, ViewTag, TagIdRole, f->ids.beach); };
+    select(nav, beach());
+    // Its question cancelled, a new tag changes nothing, even when a rule run
+    // ends and rebuilds the navigation while the question is open.
+    bool rebuilt = false;
+    whenModal("QInputDialog", [&](QWidget *question) {
+        w.applyRulesInBackground();
+        QTRY_VERIFY(!w.rulesRunning());
+        rebuilt = true;
+        static_cast<QDialog *>(question)->reject();
+    });
+    select(nav, findNavEntry(nav, NavNewTag));
+    QVERIFY(rebuilt);
     QCOMPARE(w.curView(), int(ViewTag));
     QCOMPARE(w.model()->rowCount(), 10);
-    QCOMPARE(w.navTree()->currentItem(), beach);
+    QCOMPARE(nav->currentItem(), beach());
 
     // A cancelled folder chooser leaves the entry free to be chosen again.
     int asked = 0;
@@ -234,12 +241,63 @@ void TestViewSwitching::actionEntryKeepsTheView()
         ++asked;
         return QString();
     });
-    QTreeWidgetItem *addLocation = findNavEntry(w.navTree(), NavAddLocation);
-    select(w.navTree(), addLocation);
-    select(w.navTree(), addLocation);
+    select(nav, findNavEntry(nav, NavAddLocation));
+    select(nav, findNavEntry(nav, NavAddLocation));
     QCOMPARE(asked, 2);
-    QCOMPARE(w.navTree()->currentItem(), beach);
+    QCOMPARE(nav->currentItem(), beach());
     QCOMPARE(w.curView(), int(ViewTag));
+}
+
+void TestViewSwitching::navigationKeepsItsStateAcrossRebuilds()
+{
+    QCOMPARE(f->build(), QString());
+    Norvale &window = f->start();
+    NorvaleTestAccess w(window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTreeWidget *nav = w.navTree();
+    QTreeWidget *vfs = w.vfsNavTree();
+    // Short enough to scroll.
+    nav->setFixedHeight(nav->sizeHintForRow(0) * 8);
+    QTreeWidgetItem *holiday = findNavEntry(nav, ViewTag, TagIdRole, f->ids.holiday);
+    QVERIFY(holiday && holiday->childCount() > 0);
+    holiday->setExpanded(true);
+    nav->topLevelItem(0)->setExpanded(false); // the views section, closed by the user
+    select(nav, findNavEntry(nav, ViewTag, TagIdRole, f->ids.beach));
+    QTreeWidgetItem *projects = findNavEntry(vfs, ViewVirtualFolder, FolderIdRole, f->ids.projects);
+    QVERIFY(projects && projects->isExpanded());
+    projects->setExpanded(false);
+    QCoreApplication::processEvents();
+    QScrollBar *scroll = nav->verticalScrollBar();
+    QVERIFY(scroll->maximum() > 2);
+    scroll->setValue(scroll->maximum() - 1);
+    const int position = scroll->value();
+    QVERIFY(position != 0);
+    f->takeLog();
+
+    w.rebuildNav();
+
+    QTreeWidgetItem *current = nav->currentItem();
+    QVERIFY(current);
+    QCOMPARE(current->data(0, TagIdRole).toLongLong(), f->ids.beach);
+    QVERIFY(findNavEntry(nav, ViewTag, TagIdRole, f->ids.holiday)->isExpanded());
+    QVERIFY(!nav->topLevelItem(0)->isExpanded());
+    QVERIFY(nav->topLevelItem(1)->isExpanded());
+    QCOMPARE(scroll->value(), position);
+    QVERIFY(!findNavEntry(vfs, ViewVirtualFolder, FolderIdRole, f->ids.projects)->isExpanded());
+    QVERIFY(!vfs->currentItem());
+    // Putting the entry back is no new choice: the view is not reloaded.
+    QCOMPARE(f->takeLog(QStringLiteral("[perf] refreshView")).size(), 0);
+    QCOMPARE(w.curView(), int(ViewTag));
+
+    // The same in the folder tree, whose current entry is a subfolder.
+    select(vfs, findNavEntry(vfs, ViewVirtualFolder, FolderIdRole, f->ids.projects2024));
+    QVERIFY(!nav->currentItem());
+    w.rebuildNav();
+    QCOMPARE(vfs->currentItem(),
+             findNavEntry(vfs, ViewVirtualFolder, FolderIdRole, f->ids.projects2024));
+    QVERIFY(!nav->currentItem());
+    QCOMPARE(w.curView(), int(ViewVirtualFolder));
 }
 
 void TestViewSwitching::searchRunsOnceAfterTheLastKeystroke()

@@ -37,6 +37,8 @@ public:
     bool searchPending() const { return w.searchTimer.isActive(); }
     void invalidateCounts() { w.countsValid = false; }
     void applyRulesInBackground() { w.applyRulesInBackground(); }
+    // Both navigation trees built again, as a rule run or a live change does.
+    void rebuildNav() { w.refreshNav(); }
     bool ruleRunDone() const { return w.jobs->ruleTaskDone(); }
     bool rulesRunning() const { return w.jobs->rulesRunning(); }
     JobController *jobs() const { return w.jobs; }
