@@ -4,6 +4,7 @@
 #include "analysis/imagemetadata.h"
 #include "analysis/ocrengine.h"
 #include "store/database.h"
+#include "store/transaction.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -138,8 +139,13 @@ void MetadataWorker::run(const QString &dbPath, const QString &modelsDir)
         for (qsizetype k = start; k < end; ++k)
             results.push_back(analyse(pending.at(k)));
 
-        // A failed BEGIN leaves each update to commit on its own.
-        const bool inTransaction = db.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        // The chunk's results go in together or not at all: a result that
+        // cannot be written rolls back the chunk, whose images stay pending
+        // for a later run. Without the write lock (the catalogue busy past
+        // its timeout) each update commits on its own.
+        std::optional<Transaction> txn(std::in_place, db);
+        if (!txn->isActive())
+            txn.reset();
         for (const ImageResult &result : results) {
             db.setExifJson(result.id, result.exifJson);
             if (result.ocrText)
@@ -147,10 +153,10 @@ void MetadataWorker::run(const QString &dbPath, const QString &modelsDir)
             if (result.aiTags)
                 db.setAiTags(result.id, *result.aiTags);
         }
-        // A COMMIT that fails would leave the transaction open, swallowing every
-        // later chunk into it until the connection closes and drops them all.
-        if (inTransaction && !db.exec(QStringLiteral("COMMIT")))
-            db.exec(QStringLiteral("ROLLBACK"));
+        if (txn && !txn->commit())
+            qWarning().noquote() << QStringLiteral("[analysis] results of %1 images not written: %2")
+                                        .arg(results.size())
+                                        .arg(db.lastError());
         emit progress(processed, total, pending.at(end - 1).path);
     }
 

@@ -14,11 +14,13 @@ ChunkedWrite::~ChunkedWrite()
 
 bool ChunkedWrite::open()
 {
-    if (m_open)
+    if (m_txn)
         return true;
-    if (!m_db.exec(QStringLiteral("BEGIN IMMEDIATE")))
+    m_txn.emplace(m_db);
+    if (!m_txn->isActive()) {
+        m_txn.reset();
         return false;
-    m_open = true;
+    }
     m_rows = 0;
     m_clock.start();
     return true;
@@ -26,7 +28,7 @@ bool ChunkedWrite::open()
 
 void ChunkedWrite::wrote(qint64 rows)
 {
-    if (!m_open)
+    if (!m_txn)
         return;
     m_rows += rows;
     if (m_rows >= kMaxRows || m_clock.elapsed() >= kMaxMs)
@@ -35,22 +37,18 @@ void ChunkedWrite::wrote(qint64 rows)
 
 bool ChunkedWrite::commit()
 {
-    if (!m_open)
+    if (!m_txn)
         return true;
-    m_open = false;
-    if (m_db.exec(QStringLiteral("COMMIT")))
-        return true;
-    // A COMMIT that fails leaves the transaction open; it must not swallow
-    // the next chunk.
-    m_db.exec(QStringLiteral("ROLLBACK"));
-    m_lost = true;
-    return false;
+    // A statement of the chunk that failed fails the whole chunk: it is
+    // rolled back rather than committed without that row.
+    const bool kept = m_txn->commit();
+    m_txn.reset();
+    if (!kept)
+        m_lost = true;
+    return kept;
 }
 
 void ChunkedWrite::rollback()
 {
-    if (!m_open)
-        return;
-    m_open = false;
-    m_db.exec(QStringLiteral("ROLLBACK"));
+    m_txn.reset();
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "store/transaction.h"
+
 #include <QElapsedTimer>
 #include <QtGlobal>
+
+#include <optional>
 
 class Database;
 
@@ -31,13 +35,13 @@ public:
     bool open();
     // After `rows` rows were written: commits once past either bound.
     void wrote(qint64 rows);
-    // Commits what is open. False when the commit failed: the chunk is rolled
-    // back and lost() is set.
+    // Commits what is open. False when a statement of the chunk or the commit
+    // failed: the whole chunk is rolled back and lost() is set.
     bool commit();
     // Undoes what is open.
     void rollback();
 
-    bool isOpen() const { return m_open; }
+    bool isOpen() const { return m_txn.has_value(); }
     // Some chunk could not be written since the last clearLost().
     bool lost() const { return m_lost; }
     void markLost() { m_lost = true; }
@@ -45,7 +49,7 @@ public:
 
 private:
     Database &m_db;
-    bool m_open = false;
+    std::optional<Transaction> m_txn;
     bool m_lost = false;
     qint64 m_rows = 0;
     QElapsedTimer m_clock;

@@ -141,24 +141,20 @@ bool Database::addTagToFiles(qint64 tagId, const QList<qint64> &fileIds)
     // One transaction: a drop of thousands of files writes once, and a stale
     // id (refused by the foreign keys, which OR IGNORE does not cover)
     // cancels the whole drop instead of leaving part of it tagged.
-    if (!exec(QStringLiteral("BEGIN IMMEDIATE")))
+    Transaction txn(*this);
+    if (!txn.isActive())
         return false;
     Statement insert(m_db, QStringLiteral(
         "INSERT OR IGNORE INTO file_tags(file_id, tag_id, source) VALUES(?1, ?2, 'manual')"));
-    bool ok = insert.isValid();
     for (qint64 id : fileIds) {
-        if (!ok)
+        if (txn.failed())
             break;
         insert.reset();
         insert.bindInt64(1, id);
         insert.bindInt64(2, tagId);
-        ok = insert.exec();
+        insert.exec();
     }
-    if (!ok) {
-        exec(QStringLiteral("ROLLBACK"));
-        return false;
-    }
-    return exec(QStringLiteral("COMMIT"));
+    return txn.commit();
 }
 
 QList<RuleInfo> Database::listRules()

@@ -6,12 +6,15 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
 #include <sys/stat.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -120,6 +123,7 @@ private slots:
     void decodeForAnalysis();
     void chunksOf64();
     void stopTakesEffectAtTheEndOfTheChunk();
+    void refusedResultLeavesItsChunkPending();
     void unopenableCatalogue();
     void runsOnItsOwnThread();
     void pipeNamedLikeAnImage();
@@ -338,6 +342,31 @@ void TestMetadataWorker::stopTakesEffectAtTheEndOfTheChunk()
     QCOMPARE(finished.count(), 1);
     QCOMPARE(finished.at(0).at(0).toLongLong(), 64);
     QCOMPARE(cat.db.pendingAnalysisFiles(false, false).size(), 6);
+}
+
+void TestMetadataWorker::refusedResultLeavesItsChunkPending()
+{
+    Catalogue cat;
+    QVERIFY(cat.isValid());
+    const QByteArray png = encoded(plain(8, 8, qRgb(1, 2, 3)), "PNG");
+    for (int k = 0; k < 65; ++k)
+        QVERIFY(cat.add(QStringLiteral("img%1.png").arg(k, 2, 10, QLatin1Char('0')), png) > 0);
+    QVERIFY(cat.db.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE OF exif_json ON files "
+                                       "WHEN NEW.name = 'img10.png' BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+
+    MetadataWorker worker;
+    QSignalSpy finished(&worker, &MetadataWorker::finished);
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("results of 64 images not written: .*refused")));
+    worker.run(cat.dbPath(), QString());
+
+    // Nothing of the first chunk is kept after the refused result; its images
+    // stay pending for a later run. The second chunk is written.
+    QCOMPARE(finished.count(), 1);
+    const QList<FileRef> pending = cat.db.pendingAnalysisFiles(false, false);
+    QCOMPARE(pending.size(), 64);
+    QVERIFY(std::none_of(pending.cbegin(), pending.cend(),
+                         [](const FileRef &f) { return f.path.endsWith(QLatin1String("img64.png")); }));
 }
 
 void TestMetadataWorker::unopenableCatalogue()

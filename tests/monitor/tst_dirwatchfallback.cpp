@@ -39,6 +39,7 @@ private slots:
     void renameOverCataloguedFile();
     void addedFilesWrittenBeforeLaterChanges();
     void rowsWrittenTogetherAsOneByOne();
+    void refusedRowRollsBackItsChunk();
     void overflowReconcilesEveryWatch();
     void foldersArriveWithTheirContents_data();
     void foldersArriveWithTheirContents();
@@ -207,6 +208,33 @@ void TestDirWatchFallback::rowsWrittenTogetherAsOneByOne()
     QCOMPARE(f.count(QStringLiteral("id = %1 AND ocr_text = 'kept words'").arg(kept)), 1);
     QCOMPARE(f.count(QStringLiteral("id = %1 AND size = 102 AND ocr_text IS NULL").arg(changed)), 1);
     QCOMPARE(db.queryInt64(QStringLiteral("SELECT COUNT(*) FROM file_fts WHERE file_fts MATCH 'f599'")), 1);
+}
+
+void TestDirWatchFallback::refusedRowRollsBackItsChunk()
+{
+    MonitorFixture f;
+    QVERIFY(f.isValid());
+    f.journal()->opens = false;
+    f.addLocation(QStringLiteral("X:/lib"));
+    for (const char *name : {"X:/lib/a.txt", "X:/lib/b.txt", "X:/lib/c.txt"})
+        QVERIFY(MonitorFixture::writeFile(QString::fromLatin1(name), "x"));
+    QVERIFY(f.db().exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON files WHEN NEW.name = 'b.txt' "
+                                       "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    f.system().watch(QStringLiteral("X:/lib"))->results.push_back(
+        {DirectoryWatch::Fetch::Records,
+         Records{change(DirAction::Added, QStringLiteral("a.txt")),
+                 change(DirAction::Added, QStringLiteral("b.txt")),
+                 change(DirAction::Added, QStringLiteral("c.txt"))}});
+    f.system().stopAfterCycles = 2;
+    QSignalSpy reconcile(&f.monitor(), &UsnMonitor::reconcileNeeded);
+
+    f.run();
+
+    // Nothing is committed after the refused row: the whole chunk goes, and
+    // the location is indexed again instead.
+    QCOMPARE(f.count(QStringLiteral("path LIKE 'X:/lib/%'")), 0);
+    QCOMPARE(reconcile.count(), 1);
+    QCOMPARE(reconcile.at(0).at(0).toString(), QStringLiteral("X:/lib"));
 }
 
 void TestDirWatchFallback::overflowReconcilesEveryWatch()
