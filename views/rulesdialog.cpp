@@ -192,12 +192,25 @@ void RulesDialog::onApply()
 void RulesDialog::onApplyFinished()
 {
     const QFuture<RuleStats> future = m_applyWatcher.future();
-    showApplied(future.resultCount() > 0 ? future.result() : RuleStats());
+    if (future.resultCount() > 0) {
+        showApplied(future.result());
+        return;
+    }
+    // A run that ended without a result (it could not start) applied nothing.
+    RuleStats none;
+    none.failed = true;
+    none.error = tr("规则运行未能开始。");
+    showApplied(none);
 }
 
 void RulesDialog::showApplied(const RuleStats &stats)
 {
     setApplying(false);
+    if (stats.failed) {
+        // Rolled back: nothing of the run is in the catalogue.
+        QMessageBox::warning(this, tr("应用规则"), tr("规则应用失败：%1").arg(stats.error));
+        return;
+    }
     QMessageBox::information(this, tr("应用规则"),
                              tr("已应用 %1 条规则，当前规则标签共 %2 处。")
                                  .arg(stats.rulesApplied)

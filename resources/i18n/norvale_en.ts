@@ -1862,6 +1862,14 @@ Offline: cannot be read at the moment; all its file records are kept</translatio
         <source>已应用 %1 条规则，当前规则标签共 %2 处。</source>
         <translation>Applied %1 rules; %2 rule-based tags in total now.</translation>
     </message>
+    <message>
+        <source>规则运行未能开始。</source>
+        <translation>The rule run could not start.</translation>
+    </message>
+    <message>
+        <source>规则应用失败：%1</source>
+        <translation>Applying the rules failed: %1</translation>
+    </message>
 </context>
 <context>
     <name>Scanner</name>

@@ -402,6 +402,26 @@ void TestRuleDialogs::applyRunsInBackgroundAndGroupsTheCount()
     QCOMPARE(boxes.seen.last().title, QStringLiteral("应用规则"));
     QCOMPARE(boxes.seen.last().text, QStringLiteral("已应用 1 条规则，当前规则标签共 12,345 处。"));
     QCOMPARE(cat.db.tagFileCount(tag), 12345);
+
+    // A run that fails says why, and claims nothing applied; so does one that
+    // never started.
+    const qint64 more = cat.db.createTag(QStringLiteral("More"), QString());
+    cat.db.addRule(QStringLiteral("more"), true, 0, QStringLiteral("extension"), QStringLiteral("txt"), more);
+    QVERIFY(cat.db.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON file_tags "
+                                       "WHEN NEW.tag_id = %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                            .arg(more)));
+    apply->click();
+    QTRY_COMPARE(boxes.seen.size(), 3);
+    QCOMPARE(boxes.seen.last().icon, QMessageBox::Warning);
+    QVERIFY2(boxes.seen.last().text.startsWith(QStringLiteral("规则应用失败：")), qPrintable(boxes.seen.last().text));
+    QVERIFY(boxes.seen.last().text.contains(QStringLiteral("refused")));
+    QCOMPARE(cat.db.tagFileCount(tag), 12345);
+    QCOMPARE(cat.db.tagFileCount(more), 0);
+    dialog.setRuleRunner([] { return QFuture<RuleStats>(); });
+    apply->click();
+    QTRY_COMPARE(boxes.seen.size(), 4);
+    QCOMPARE(boxes.seen.last().text, QStringLiteral("规则应用失败：规则运行未能开始。"));
+    QVERIFY(apply->isEnabled());
 }
 
 void TestRuleDialogs::previewCountsAndExplains_data()
