@@ -31,6 +31,10 @@ public:
     // (high part shifted left by 32, or-ed with the low part), elsewhere the
     // inode number.
     bool fileIndex(std::uint64_t &index) const noexcept;
+    // The volume the open file lives on: on Windows the volume serial
+    // number, elsewhere the device number. With fileIndex it names one file:
+    // two paths with equal pairs are hard links to the same data.
+    bool volumeId(std::uint64_t &volume) const noexcept;
 
 private:
     std::intptr_t m_handle = -1;

@@ -64,6 +64,15 @@ bool FileReader::fileIndex(std::uint64_t &index) const noexcept
     return true;
 }
 
+bool FileReader::volumeId(std::uint64_t &volume) const noexcept
+{
+    struct stat st;
+    if (m_handle < 0 || fstat(static_cast<int>(m_handle), &st) != 0)
+        return false;
+    volume = static_cast<std::uint64_t>(st.st_dev);
+    return true;
+}
+
 bool directoryFileIndex(const std::filesystem::path &directory, std::uint64_t &index) noexcept
 {
     struct stat st;

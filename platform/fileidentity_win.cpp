@@ -68,6 +68,15 @@ bool FileReader::fileIndex(std::uint64_t &index) const noexcept
     return isOpen() && indexOf(toHandle(m_handle), index);
 }
 
+bool FileReader::volumeId(std::uint64_t &volume) const noexcept
+{
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!isOpen() || !GetFileInformationByHandle(toHandle(m_handle), &info))
+        return false;
+    volume = info.dwVolumeSerialNumber;
+    return true;
+}
+
 bool directoryFileIndex(const std::filesystem::path &directory, std::uint64_t &index) noexcept
 {
     // No access rights: only the attributes are read. Backup semantics is

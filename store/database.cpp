@@ -212,7 +212,19 @@ CREATE TABLE IF NOT EXISTS trash (
 );
 )SQL";
 
-constexpr qint64 kSchemaVersion = 7;
+// One row per file compared in full for the duplicates page, valid while the
+// file's size and modification time are the ones recorded.
+const char *const kContentChecksTable = R"SQL(
+CREATE TABLE IF NOT EXISTS content_checks (
+    file_id INTEGER PRIMARY KEY REFERENCES files(id) ON DELETE CASCADE,
+    size INTEGER NOT NULL,
+    mtime INTEGER NOT NULL,
+    content_key TEXT,
+    link_key TEXT
+);
+)SQL";
+
+constexpr qint64 kSchemaVersion = 8;
 
 } // namespace
 
@@ -332,6 +344,8 @@ void Database::migrate()
         exec(QString::fromLatin1(kFileTypesTable));
     if (version < 7)
         exec(QString::fromLatin1(kTrashTable));
+    if (version < 8)
+        exec(QString::fromLatin1(kContentChecksTable));
 
     exec(QStringLiteral("INSERT OR REPLACE INTO meta(key, value) VALUES('schema_version', '%1')")
              .arg(kSchemaVersion));

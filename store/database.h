@@ -173,10 +173,72 @@ struct TrashEntry {
     qint64 deletedAt = 0;
 };
 
+// What is known of a duplicate group beyond its shared fingerprint.
+enum class DuplicateCheck {
+    // Not compared in full (yet): the members share size and first 64 KiB.
+    Fingerprint,
+    // Compared in full: the members are copies of the same content.
+    Confirmed,
+    // Compared in full: every member is a name of one and the same file.
+    HardLinks,
+};
+
 struct DuplicateGroup {
     QString fingerprint;
     QList<FileRow> files;
+    // Bytes freed by keeping one member; hard links to one file free nothing,
+    // so a confirmed group counts each distinct file once.
     qint64 reclaimableBytes = 0;
+    DuplicateCheck check = DuplicateCheck::Fingerprint;
+    // Per member: the index of an earlier member that is the same file (a
+    // hard link to it), or -1. All -1 unless the group was compared in full.
+    QList<int> sameFileAs;
+};
+
+// One page of the duplicates page's groups: the groups formed from the next
+// `fingerprintsRead` duplicate fingerprints, a fingerprint giving none (its
+// members all differ), one, or several groups.
+struct DuplicatePage {
+    QList<DuplicateGroup> groups;
+    int fingerprintsRead = 0;
+};
+
+// The duplicate figures once contents have been compared (contentChecked):
+// confirmed groups with the bytes their surplus copies hold, groups made only
+// of hard links to one file, and groups not compared since their members
+// changed or arrived, with their fingerprint estimate of bytes.
+struct DuplicateFigures {
+    bool contentChecked = false;
+    qint64 confirmedGroups = 0;
+    qint64 confirmedBytes = 0;
+    qint64 hardLinkGroups = 0;
+    qint64 uncheckedGroups = 0;
+    qint64 uncheckedBytes = 0;
+};
+
+// A member of a duplicate fingerprint with what the last comparison recorded
+// for it; `checked` only while its size and modification time are still the
+// ones compared.
+struct DuplicateMember {
+    qint64 id = 0;
+    QString path;
+    qint64 size = 0;
+    qint64 mtime = 0;
+    bool checked = false;
+    // Equal keys: equal contents. Empty when the file could not be read.
+    QString contentKey;
+    // Equal keys: the same file (volume and file index). Empty when unknown.
+    QString linkKey;
+};
+
+// What a comparison found for one file, for the size and modification time
+// the catalogue had when it was read.
+struct ContentCheck {
+    qint64 fileId = 0;
+    qint64 size = 0;
+    qint64 mtime = 0;
+    QString contentKey;
+    QString linkKey;
 };
 
 struct LibraryStats {
@@ -488,6 +550,23 @@ public:
     bool setExifJson(qint64 fileId, const QString &text);
     bool setOcrText(qint64 fileId, const QString &text);
     bool setAiTags(qint64 fileId, const QString &text);
+
+    // Duplicates compared in full (contentchecks.cpp). Before any comparison
+    // the groups are the fingerprint groups above, unchanged.
+    // Up to `limit` duplicate fingerprints after `after`, in order.
+    QStringList duplicateFingerprintsAfter(const QString &after, int limit);
+    // The members of one duplicate fingerprint, newest first, then by name.
+    QList<DuplicateMember> duplicateMembers(const QString &fingerprint);
+    // Records comparisons, all or nothing; records last error.
+    bool recordContentChecks(const QList<ContentCheck> &checks);
+    // Whether any comparison is recorded.
+    bool hasContentChecks();
+    // The groups of the next 50 duplicate fingerprints from `fingerprintOffset`:
+    // a fingerprint whose members were all compared gives one group per set
+    // of equal contents with at least two members (none for empty files),
+    // one whose members were not all compared its fingerprint group.
+    DuplicatePage checkedDuplicateGroups(int fingerprintOffset);
+    DuplicateFigures duplicateFigures();
 
     // --- Rescans (scanstore.cpp) ---
     // A rescan keeps the rows of the paths it finds again, so that their ids,

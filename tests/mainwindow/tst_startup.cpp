@@ -92,7 +92,7 @@ void TestStartup::firstStartCreatesSeededCatalogue()
 
     Database db;
     QVERIFY(db.open(m_dbPath));
-    QCOMPARE(db.metaValue(QStringLiteral("schema_version")), QStringLiteral("7"));
+    QCOMPARE(db.metaValue(QStringLiteral("schema_version")), QStringLiteral("8"));
     // The test runs under an English locale (main below): the first start
     // stores it and names the default content in it.
     QCOMPARE(db.metaValue(QStringLiteral("language")), QStringLiteral("en"));

@@ -32,6 +32,7 @@ const QList<QPair<QString, QStringList>> kTables = {
     {"virtual_folder_files", {"folder_id", "file_id", "added_at"}},
     {"file_types", {"id", "parent_id", "name", "extensions", "catch_all"}},
     {"trash", {"id", "orig_path", "trashed_name", "is_dir", "size", "deleted_at"}},
+    {"content_checks", {"file_id", "size", "mtime", "content_key", "link_key"}},
 };
 
 const QStringList kFilesIndexes = {
@@ -147,7 +148,7 @@ void TestDatabase::freshCatalogueHasCurrentSchema()
     QVERIFY2(db.open(path), qPrintable(db.lastError()));
     QVERIFY(db.isOpen());
     QCOMPARE(db.dataDir(), dir.path());
-    QCOMPARE(db.metaValue(QStringLiteral("schema_version")), QStringLiteral("7"));
+    QCOMPARE(db.metaValue(QStringLiteral("schema_version")), QStringLiteral("8"));
     for (const auto &table : kTables)
         QCOMPARE(columnsOf(path, table.first), table.second);
     QCOMPARE(column(path, QStringLiteral("SELECT name AS v FROM sqlite_master WHERE type = 'index' AND tbl_name = "
@@ -226,7 +227,7 @@ void TestDatabase::migratesVersion1()
     Database db;
     QVERIFY2(db.open(path), qPrintable(db.lastError()));
     QVERIFY2(db.lastError().isEmpty(), qPrintable(db.lastError()));
-    QCOMPARE(db.metaValue(QStringLiteral("schema_version")), QStringLiteral("7"));
+    QCOMPARE(db.metaValue(QStringLiteral("schema_version")), QStringLiteral("8"));
     QCOMPARE(schemaOf(path), current);
     QCOMPARE(columnsOf(path, QStringLiteral("files")), kTables.at(2).second);
 
@@ -253,6 +254,7 @@ void TestDatabase::migratesVersion3WithDefaultTree()
         QVERIFY(db.open(path));
         QVERIFY(db.exec(QStringLiteral(
             "DROP TABLE virtual_folder_files; DROP TABLE virtual_folders; DROP TABLE file_types; DROP TABLE trash;"
+            "DROP TABLE content_checks;"
             "DELETE FROM rules; DROP TABLE file_tags; DROP TABLE tags;"
             "CREATE TABLE tags (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, color TEXT, "
             "created_at INTEGER NOT NULL);"
@@ -262,9 +264,9 @@ void TestDatabase::migratesVersion3WithDefaultTree()
     Database db;
     QVERIFY2(db.open(path), qPrintable(db.lastError()));
     QVERIFY2(db.lastError().isEmpty(), qPrintable(db.lastError()));
-    QCOMPARE(db.metaValue(QStringLiteral("schema_version")), QStringLiteral("7"));
+    QCOMPARE(db.metaValue(QStringLiteral("schema_version")), QStringLiteral("8"));
     QVERIFY(db.hasColumn(QStringLiteral("tags"), QStringLiteral("parent_id")));
-    for (const char *table : {"virtual_folders", "virtual_folder_files", "file_types", "trash"})
+    for (const char *table : {"virtual_folders", "virtual_folder_files", "file_types", "trash", "content_checks"})
         QCOMPARE(columnsOf(path, QLatin1String(table)), std::find_if(kTables.begin(), kTables.end(), [&](auto &t) {
                                                            return t.first == QLatin1String(table);
                                                        })->second);
@@ -343,7 +345,7 @@ void TestDatabase::failingPragmaStillOpens()
 
     QVERIFY2(opened, qPrintable(db.lastError()));
     QCOMPARE(db.lastError(), QStringLiteral("database is locked"));
-    QCOMPARE(db.metaValue(QStringLiteral("schema_version")), QStringLiteral("7"));
+    QCOMPARE(db.metaValue(QStringLiteral("schema_version")), QStringLiteral("8"));
     QCOMPARE(db.queryInt64(QStringLiteral("PRAGMA foreign_keys")), 1);
 }
 
