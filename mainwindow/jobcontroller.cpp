@@ -1,6 +1,7 @@
 #include "mainwindow/jobcontroller.h"
 
 #include "analysis/metadataworker.h"
+#include "indexing/duplicateverifier.h"
 #include "indexing/scanner.h"
 #include "monitor/usnmonitor.h"
 
@@ -22,6 +23,8 @@ constexpr unsigned long kMonitorWaitMs = 3000;
 // Threads left behind after their worker reported its end.
 constexpr unsigned long kScanWaitMs = 5000;
 constexpr unsigned long kAnalysisWaitMs = 15000;
+// A comparison sees a stop within one read of 1 MiB.
+constexpr unsigned long kVerifyWaitMs = 5000;
 
 RuleStats runRules(const QString &dbPath)
 {
@@ -99,14 +102,14 @@ void JobController::updateControls()
     if (m_controls.progressBar)
         m_controls.progressBar->setVisible(running);
     if (m_controls.searchEdit)
-        m_controls.searchEdit->setEnabled(!running);
+        m_controls.searchEdit->setEnabled(!m_scanRunning && !m_analysisRunning);
 }
 
 // --- Scans ---
 
 bool JobController::startScan(qint64 locationId, const QString &rootPath)
 {
-    if (m_scanRunning || m_analysisRunning)
+    if (busy())
         return false;
     m_scanRunning = true;
     updateControls();
@@ -129,7 +132,7 @@ bool JobController::startScan(qint64 locationId, const QString &rootPath)
 
 bool JobController::scanAll(const QList<LocationInfo> &locations)
 {
-    if (m_scanRunning || m_analysisRunning || locations.isEmpty())
+    if (busy() || locations.isEmpty())
         return false;
     m_pendingScans = locations.mid(1);
     if (startScan(locations.first().id, locations.first().path))
@@ -176,13 +179,15 @@ void JobController::stop()
         m_scanner->stopRequested = true;
     if (m_analysisWorker)
         m_analysisWorker->stopRequested = true;
+    if (m_verifier)
+        m_verifier->stopRequested = true;
 }
 
 // --- Content analysis ---
 
 bool JobController::startAnalysis(const QString &modelsDir)
 {
-    if (m_analysisRunning || m_scanRunning)
+    if (busy())
         return false;
     m_analysisRunning = true;
     updateControls();
@@ -219,6 +224,49 @@ void JobController::onAnalysisWorkerFailed(const QString &message)
     m_analysisThread = nullptr;
     updateControls();
     emit analysisFailed(message);
+}
+
+// --- Duplicate comparison ---
+
+bool JobController::startVerification()
+{
+    if (busy())
+        return false;
+    m_verifyRunning = true;
+    updateControls();
+    if (m_controls.progressBar)
+        m_controls.progressBar->setRange(0, 0);
+
+    auto *worker = new DuplicateVerifier;
+    m_verifier = worker;
+    m_verifyThread = newJobThread(worker);
+    const QString catalogue = m_dbPath;
+    connect(m_verifyThread, &QThread::started, worker, [worker, catalogue] { worker->run(catalogue); });
+    connect(worker, &DuplicateVerifier::progress, this, &JobController::verificationProgress);
+    connect(worker, &DuplicateVerifier::finished, this, &JobController::onVerifierFinished);
+    connect(worker, &DuplicateVerifier::finished, m_verifyThread, &QThread::quit);
+    connect(worker, &DuplicateVerifier::failed, this, &JobController::onVerifierFailed);
+    m_verifyThread->start(QThread::LowPriority);
+    return true;
+}
+
+void JobController::onVerifierFinished(qlonglong checked, qlonglong confirmed, qlonglong hardLinks,
+                                       qlonglong elapsedMs, bool stopped)
+{
+    m_verifyRunning = false;
+    m_verifyThread = nullptr;
+    updateControls();
+    emit verificationFinished(checked, confirmed, hardLinks, elapsedMs, stopped);
+}
+
+void JobController::onVerifierFailed(const QString &message)
+{
+    m_verifyRunning = false;
+    if (m_verifyThread)
+        m_verifyThread->quit();
+    m_verifyThread = nullptr;
+    updateControls();
+    emit verificationFailed(message);
 }
 
 // --- Live monitor ---
@@ -320,6 +368,11 @@ void JobController::shutdown()
         if (m_analysisWorker)
             m_analysisWorker->stopRequested = true;
         endThread(m_analysisThread, kAnalysisWaitMs);
+    }
+    if (m_verifyThread) {
+        if (m_verifier)
+            m_verifier->stopRequested = true;
+        endThread(m_verifyThread, kVerifyWaitMs);
     }
     // Threads no longer tracked: one whose worker reported its end but is
     // still closing its catalogue, or one left behind by a failure. None may

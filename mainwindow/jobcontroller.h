@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTimer>
 
+class DuplicateVerifier;
 class MetadataWorker;
 class QAction;
 class QLineEdit;
@@ -29,14 +30,14 @@ struct JobControls {
 
 // The window's background work: scans (one location, or every location in
 // turn as one job), the content analysis, the live monitor and background rule
-// runs. It owns their workers and threads (each worker opens its own catalogue
+// runs, and the full comparison of duplicate groups. It owns their workers and threads (each worker opens its own catalogue
 // connection on the path given here), the debounce timers that follow live
 // changes, and the enabling of the job controls. What a report means to the
 // user is the window's: every report comes to it as a signal of this object,
 // after the job state has been brought up to date.
 //
-// A scan and an analysis never run together; the monitor and rule runs run
-// beside them. A second start of a running job is refused (false, nothing
+// A scan, an analysis and a duplicate comparison never run together (each
+// reads files at length); the monitor and rule runs run beside them. A second start of a running job is refused (false, nothing
 // happens).
 class JobController final : public QObject
 {
@@ -51,8 +52,9 @@ public:
     bool analysisRunning() const { return m_analysisRunning; }
     bool monitorRunning() const { return m_monitorRunning; }
     bool rulesRunning() const { return m_rulesRunning; }
-    // A scan or an analysis: what Stop ends.
-    bool busy() const { return m_scanRunning || m_analysisRunning; }
+    bool verificationRunning() const { return m_verifyRunning; }
+    // A scan, an analysis or a duplicate comparison: what Stop ends.
+    bool busy() const { return m_scanRunning || m_analysisRunning || m_verifyRunning; }
     // Whether the last rule run's task is over (the window may not have heard).
     bool ruleTaskDone() const { return m_rulesWatcher.future().isFinished(); }
 
@@ -61,6 +63,8 @@ public:
     // does a scan that fails: the locations not yet begun stay as they are.
     bool scanAll(const QList<LocationInfo> &locations);
     bool startAnalysis(const QString &modelsDir);
+    // Compares the members of every duplicate group in full.
+    bool startVerification();
     void startMonitor();
     // Asks the monitor to stop and waits for it at most 3 s.
     void stopMonitor();
@@ -72,8 +76,8 @@ public:
     // one is under way (it may have read the rules before the caller's latest
     // edit), a run that follows it.
     QFuture<RuleStats> startRuleRun();
-    // Stop: the running scan, the rest of a scan of all locations and the
-    // running analysis. The monitor goes on.
+    // Stop: the running scan, the rest of a scan of all locations, the
+    // running analysis and a duplicate comparison. The monitor goes on.
     void stop();
     // A live change report: the view refresh is due a second after the last
     // one; with creations or renames a rule run after 5 s and an automatic
@@ -82,7 +86,7 @@ public:
     // refreshDue a second from now, unless asked again meanwhile.
     void scheduleRefresh() { m_refreshTimer.start(); }
     // Ends every job for the window's close: the monitor (waited for at most
-    // 3 s), a scan (5 s) and an analysis (15 s).
+    // 3 s), a scan (5 s), an analysis (15 s) and a duplicate comparison (5 s).
     void shutdown();
 
 signals:
@@ -94,6 +98,10 @@ signals:
     void analysisProgress(qlonglong processed, qlonglong total, const QString &currentPath);
     void analysisFinished(qlonglong processed, qlonglong ocrLines, qlonglong elapsedMs);
     void analysisFailed(const QString &message);
+    void verificationProgress(qlonglong done, qlonglong total, const QString &currentPath);
+    void verificationFinished(qlonglong checked, qlonglong confirmed, qlonglong hardLinks, qlonglong elapsedMs,
+                              bool stopped);
+    void verificationFailed(const QString &message);
     void monitorStarted(const QStringList &volumes);
     void monitorEvent(qlonglong created, qlonglong modified, qlonglong renamed, qlonglong deleted);
     void monitorReconcileNeeded(const QString &locationPath);
@@ -114,9 +122,13 @@ private:
     void onScannerFailed(const QString &message);
     void onAnalysisWorkerFinished(qlonglong processed, qlonglong ocrLines, qlonglong elapsedMs);
     void onAnalysisWorkerFailed(const QString &message);
+    void onVerifierFinished(qlonglong checked, qlonglong confirmed, qlonglong hardLinks, qlonglong elapsedMs,
+                            bool stopped);
+    void onVerifierFailed(const QString &message);
     void onRuleTaskFinished();
-    // Stop, Rebuild, Analysis, the progress bar and the search box follow
-    // whether a scan or an analysis runs.
+    // Stop, Rebuild, Analysis and the progress bar follow whether a job that
+    // Stop ends runs; the search box whether a scan or an analysis runs (a
+    // comparison changes no listing).
     void updateControls();
     // A new thread for one worker, deleting the worker and itself once it has
     // finished.
@@ -136,6 +148,9 @@ private:
     QPointer<QThread> m_analysisThread;
     QPointer<MetadataWorker> m_analysisWorker;
     bool m_analysisRunning = false;
+    QPointer<QThread> m_verifyThread;
+    QPointer<DuplicateVerifier> m_verifier;
+    bool m_verifyRunning = false;
     QPointer<QThread> m_monitorThread;
     QPointer<UsnMonitor> m_monitor;
     bool m_monitorRunning = false;

@@ -6,7 +6,9 @@
 
 #include "app/settings.h"
 #include "mainwindow/jobcontroller.h"
+#include "views/dashboardview.h"
 #include "views/detailpane.h"
+#include "views/duplicatesview.h"
 #include "views/formatsize.h"
 
 #include <QAction>
@@ -51,6 +53,10 @@ void Norvale::setUpJobs()
     connect(jobs, &JobController::analysisProgress, this, &Norvale::onAnalysisProgress);
     connect(jobs, &JobController::analysisFinished, this, &Norvale::onAnalysisFinished);
     connect(jobs, &JobController::analysisFailed, this, &Norvale::onAnalysisFailed);
+    connect(jobs, &JobController::verificationProgress, this, &Norvale::onVerificationProgress);
+    connect(jobs, &JobController::verificationFinished, this, &Norvale::onVerificationFinished);
+    connect(jobs, &JobController::verificationFailed, this, &Norvale::onVerificationFailed);
+    connect(duplicatesPage, &DuplicatesView::verifyRequested, this, &Norvale::onVerifyDuplicates);
     connect(jobs, &JobController::monitorStarted, this, &Norvale::onMonitorStarted);
     connect(jobs, &JobController::monitorEvent, this, &Norvale::onMonitorEvent);
     connect(jobs, &JobController::monitorReconcileNeeded, this, &Norvale::onMonitorReconcile);
@@ -94,6 +100,13 @@ QString Norvale::elidedScanPath(const QString &path) const
 {
     return QFontMetrics(scanLabel->font())
         .elidedText(QDir::toNativeSeparators(path), Qt::ElideMiddle, scanLabel->width() - 16);
+}
+
+void Norvale::showJobProgress(qlonglong done, qlonglong total)
+{
+    if (total > 0 && progressBar->maximum() != total)
+        progressBar->setRange(0, int(std::min<qlonglong>(total, std::numeric_limits<int>::max())));
+    progressBar->setValue(int(std::min<qlonglong>(done, std::numeric_limits<int>::max())));
 }
 
 void Norvale::resetJobLabel()
@@ -201,9 +214,7 @@ void Norvale::onAnalysisProgress(qlonglong processed, qlonglong total, const QSt
 {
     if (!jobs->analysisRunning())
         return;
-    if (total > 0 && progressBar->maximum() != total)
-        progressBar->setRange(0, int(std::min<qlonglong>(total, std::numeric_limits<int>::max())));
-    progressBar->setValue(int(std::min<qlonglong>(processed, std::numeric_limits<int>::max())));
+    showJobProgress(processed, total);
     scanLabel->setText(tr("内容分析 %1 / %2 · %3")
                            .arg(QLocale().toString(processed), QLocale().toString(total),
                                 elidedScanPath(currentPath)));
@@ -223,6 +234,58 @@ void Norvale::onAnalysisFailed(const QString &message)
 {
     QMessageBox::warning(this, tr("内容分析失败"), message);
     refreshView();
+}
+
+// --- Duplicate comparison ---
+
+void Norvale::onVerifyDuplicates()
+{
+    if (!db.isOpen())
+        return;
+    if (!jobs->startVerification()) {
+        statusBar()->showMessage(tr("正在扫描、分析或比对，请等它结束或停止后再比对重复文件。"), 8000);
+        return;
+    }
+    duplicatesPage->setVerifying(true);
+    statusBar()->showMessage(tr("正在后台比对重复文件的全部内容…"), 5000);
+}
+
+void Norvale::onVerificationProgress(qlonglong done, qlonglong total, const QString &currentPath)
+{
+    if (!jobs->verificationRunning())
+        return;
+    showJobProgress(done, total);
+    scanLabel->setText(tr("比对重复文件 %1 / %2 组 · %3")
+                           .arg(QLocale().toString(done), QLocale().toString(total), elidedScanPath(currentPath)));
+}
+
+// The figures the comparison changed: the page and the dashboard when shown,
+// and the navigation's count.
+void Norvale::onVerificationFinished(qlonglong checked, qlonglong confirmed, qlonglong hardLinks,
+                                     qlonglong elapsedMs, bool stopped)
+{
+    resetJobLabel();
+    duplicatesPage->setVerifying(false);
+    const QString seconds = QString::number(double(elapsedMs) / 1000.0, 'f', 1);
+    const QString message = stopped
+        ? tr("重复文件比对已停止：本次比对了 %1 组，已比对的结果已保存。").arg(QLocale().toString(checked))
+        : tr("重复文件比对完成：确认 %1 组重复 · %2 组为硬链接 · 本次比对 %3 组 · 用时 %4 秒")
+              .arg(QLocale().toString(confirmed), QLocale().toString(hardLinks), QLocale().toString(checked),
+                   seconds);
+    statusBar()->showMessage(message, 10000);
+    if (mainStack->currentWidget() == duplicatesPage)
+        duplicatesPage->reload();
+    else if (mainStack->currentWidget() == dashboardPage)
+        dashboardPage->reload(&db);
+    countsValid = false;
+    refreshNav();
+}
+
+void Norvale::onVerificationFailed(const QString &message)
+{
+    resetJobLabel();
+    duplicatesPage->setVerifying(false);
+    QMessageBox::warning(this, tr("重复文件比对失败"), message);
 }
 
 // --- Live monitor ---

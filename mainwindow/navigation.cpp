@@ -149,7 +149,11 @@ void Norvale::recomputeNavCounts(const QList<qint64> &signature)
     const qint64 fileCountMs = lap();
     extensionCountCache = db.extensionCounts();
     const qint64 extMs = lap();
-    dupGroupCount = db.duplicateGroupCount();
+    // Once contents were compared: the groups confirmed and those not
+    // compared since, as the duplicates page counts them.
+    const DuplicateFigures dupFigures = db.duplicateFigures();
+    dupGroupCount = dupFigures.contentChecked ? dupFigures.confirmedGroups + dupFigures.uncheckedGroups
+                                              : db.duplicateGroupCount();
     const qint64 dupMs = lap();
     folderCountCache = db.virtualFolderFileCounts();
     const qint64 vfMs = lap();

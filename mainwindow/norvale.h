@@ -104,6 +104,11 @@ public slots:
     void onMonitorEvent(qlonglong created, qlonglong modified, qlonglong renamed, qlonglong deleted);
     void onMonitorReconcile(const QString &locationPath);
     void onMonitorFailed(const QString &message);
+    void onVerifyDuplicates();
+    void onVerificationProgress(qlonglong done, qlonglong total, const QString &currentPath);
+    void onVerificationFinished(qlonglong checked, qlonglong confirmed, qlonglong hardLinks, qlonglong elapsedMs,
+                                bool stopped);
+    void onVerificationFailed(const QString &message);
     void applyRulesInBackground();
     void onRulesFinished(int rulesApplied, int tagsAssigned);
     void onRulesFailed(const QString &error);
@@ -187,6 +192,8 @@ private:
     // Once neither a scan nor an analysis runs: the job label empty and the
     // progress bar back to busy.
     void resetJobLabel();
+    // The progress bar at done of total (busy while total is unknown).
+    void showJobProgress(qlonglong done, qlonglong total);
     // A path as the status bar shows it: native, elided in the middle to the
     // scan label's width.
     QString elidedScanPath(const QString &path) const;

@@ -131,6 +131,27 @@ DashboardView::DashboardView(QWidget *parent)
     layout->addStretch(1);
 }
 
+// Once contents have been compared, the card counts the groups confirmed
+// by it; hard links to one file and groups not compared since are told apart.
+void DashboardView::showComparedDuplicates(const DuplicateFigures &figures)
+{
+    QStringList text;
+    if (figures.confirmedGroups < 1 && figures.uncheckedGroups < 1) {
+        m_dupHeadline->setText(tr("未发现"));
+        text.append(tr("比对全部内容后未发现重复的文件。"));
+    } else {
+        m_dupHeadline->setText(tr("%1 组").arg(grouped(figures.confirmedGroups)));
+        text.append(tr("经全部内容比对确认的重复副本共占用 %1，去重后可释放该空间（不会自动删除任何文件）。")
+                        .arg(formatSize(figures.confirmedBytes)));
+    }
+    if (figures.uncheckedGroups > 0)
+        text.append(tr("另有 %1 组（按指纹约 %2）在比对后新增或有改动，尚未比对内容。")
+                        .arg(grouped(figures.uncheckedGroups), formatSize(figures.uncheckedBytes)));
+    if (figures.hardLinkGroups > 0)
+        text.append(tr("%1 组是同一文件的硬链接，删除不释放空间，未计入。").arg(grouped(figures.hardLinkGroups)));
+    m_dupText->setText(text.join(QLatin1Char('\n')));
+}
+
 int DashboardView::percentOf(qint64 part, qint64 whole)
 {
     if (whole < 1 || part < 1)
@@ -179,7 +200,10 @@ void DashboardView::reload(Database *db)
         alignValues(m_aiBody);
     }
 
-    if (stats.duplicateGroupTotal < 1) {
+    const DuplicateFigures figures = open ? db->duplicateFigures() : DuplicateFigures();
+    if (figures.contentChecked) {
+        showComparedDuplicates(figures);
+    } else if (stats.duplicateGroupTotal < 1) {
         m_dupHeadline->setText(tr("未发现"));
         m_dupText->setText(tr("未发现指纹重复的文件。可在“视图 → 重复文件”中查看明细。"));
     } else {

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class Database;
+struct DuplicateFigures;
 class QBoxLayout;
 class QHBoxLayout;
 class QLabel;
@@ -42,6 +43,7 @@ private:
     static void setBar(const BarRow &row, int percent, const QString &value);
     void addFileRow(QVBoxLayout *body, const QString &name, const QString &tip, const QString &size);
     QLabel *addMuted(QVBoxLayout *body, const QString &text);
+    void showComparedDuplicates(const DuplicateFigures &figures);
     static void clearBody(QVBoxLayout *body);
 
     QLabel *m_filesTile = nullptr;

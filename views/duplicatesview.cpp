@@ -21,7 +21,7 @@
 
 namespace {
 
-// Fixed inside Database::duplicateGroups: a shorter page is the last one.
+// Fingerprints per page, fixed inside the store: a shorter page is the last.
 constexpr int GroupPageSize = 50;
 // The first load goes on until the list can scroll this far.
 constexpr int ScrollableRange = 20;
@@ -62,6 +62,9 @@ DuplicatesView::DuplicatesView(Database *db, QWidget *parent)
     invert->setObjectName(QStringLiteral("dupInvert"));
     auto *clearChecks = new QPushButton(tr("清除勾选"), this);
     clearChecks->setObjectName(QStringLiteral("dupClear"));
+    m_verifyButton = new QPushButton(tr("验证内容"), this);
+    m_verifyButton->setObjectName(QStringLiteral("dupVerify"));
+    m_verifyButton->setToolTip(tr("在后台比对每组文件的全部内容，确认真正相同的副本并识别硬链接；可随时停止"));
     m_deleteButton = new QPushButton(tr("删除勾选项（移入回收站）"), this);
     m_deleteButton->setObjectName(QStringLiteral("dupDelete"));
     m_deleteButton->setEnabled(false);
@@ -71,6 +74,7 @@ DuplicatesView::DuplicatesView(Database *db, QWidget *parent)
     tools->addWidget(invert);
     tools->addWidget(clearChecks);
     tools->addStretch();
+    tools->addWidget(m_verifyButton);
     tools->addWidget(m_deleteButton);
     layout->addLayout(tools);
 
@@ -98,6 +102,7 @@ DuplicatesView::DuplicatesView(Database *db, QWidget *parent)
     connect(invert, &QPushButton::clicked, this, &DuplicatesView::onInvertSelection);
     connect(clearChecks, &QPushButton::clicked, this, &DuplicatesView::onClearSelection);
     connect(m_deleteButton, &QPushButton::clicked, this, &DuplicatesView::onDeleteChecked);
+    connect(m_verifyButton, &QPushButton::clicked, this, &DuplicatesView::verifyRequested);
     connect(m_list, &QTreeWidget::itemChanged, this, &DuplicatesView::onItemChanged);
     connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this, &DuplicatesView::onScrolled);
 
@@ -157,6 +162,32 @@ int DuplicatesView::keepIndex(const QList<FileRow> &files, KeepStrategy strategy
     return best;
 }
 
+qint64 DuplicatesView::freedBytes(const DuplicateGroup &group, const QList<bool> &flags)
+{
+    // A member's data is named by the first member it is the same file as.
+    const auto dataOf = [&group](int i) {
+        const int same = group.sameFileAs.value(i, -1);
+        return same >= 0 ? same : i;
+    };
+    qint64 freed = 0;
+    for (int i = 0; i < group.files.size(); ++i) {
+        if (dataOf(i) != i)
+            continue;
+        bool allFlagged = true;
+        for (int j = 0; j < group.files.size() && allFlagged; ++j)
+            allFlagged = dataOf(j) != i || flags.value(j);
+        if (allFlagged)
+            freed += group.files.at(i).size;
+    }
+    return freed;
+}
+
+void DuplicatesView::setVerifying(bool running)
+{
+    m_verifyButton->setEnabled(!running);
+    m_verifyButton->setText(running ? tr("正在比对内容…") : tr("验证内容"));
+}
+
 void DuplicatesView::reload()
 {
     m_carriedChecks.clear();
@@ -169,6 +200,8 @@ void DuplicatesView::resetAndLoad()
     m_checks.clear();
     m_fileItems.clear();
     m_hasMore = false;
+    m_fingerprintsLoaded = 0;
+    m_contentChecked = m_db && m_db->hasContentChecks();
     {
         const QSignalBlocker blocker(m_list);
         m_list->clear();
@@ -188,18 +221,20 @@ void DuplicatesView::loadMore()
         return;
     m_loading = true;
 
-    const QList<DuplicateGroup> page = m_db ? m_db->duplicateGroups(int(m_groups.size()))
-                                            : QList<DuplicateGroup>();
-    if (page.isEmpty()) {
+    // Pages are of fingerprints: once contents are compared one may give no
+    // group, or several.
+    const DuplicatePage page = m_db ? m_db->checkedDuplicateGroups(m_fingerprintsLoaded) : DuplicatePage();
+    if (page.fingerprintsRead == 0) {
         m_loading = false;
         m_hasMore = false;
         updateSummary();
         return;
     }
 
-    m_hasMore = page.size() == GroupPageSize;
+    m_hasMore = page.fingerprintsRead == GroupPageSize;
+    m_fingerprintsLoaded += page.fingerprintsRead;
     const int firstNew = int(m_groups.size());
-    for (const DuplicateGroup &group : page) {
+    for (const DuplicateGroup &group : page.groups) {
         m_groups.append(group);
         m_checks.append(initialChecks(group));
     }
@@ -210,7 +245,11 @@ void DuplicatesView::loadMore()
 
 QList<bool> DuplicatesView::initialChecks(const DuplicateGroup &group) const
 {
-    QList<bool> flags(group.files.size(), true);
+    // Another name of a file that stays frees nothing: left unchecked, and
+    // so is every name of a group of hard links.
+    QList<bool> flags(group.files.size(), group.check != DuplicateCheck::HardLinks);
+    for (int i = 0; i < flags.size(); ++i)
+        flags[i] = flags[i] && group.sameFileAs.value(i, -1) < 0;
     bool carried = false;
     for (const FileRow &file : group.files)
         carried = carried || m_carriedChecks.contains(file.path);
@@ -232,9 +271,24 @@ void DuplicatesView::appendGroupRows(int firstGroup)
     for (int g = firstGroup; g < m_groups.size(); ++g) {
         const DuplicateGroup &group = m_groups.at(g);
         auto *header = new QTreeWidgetItem;
-        header->setText(0, tr("分组 #%1  （%2 个文件，可回收 %3）")
-                               .arg(QString::number(g + 1), QString::number(group.files.size()),
-                                    shortSize(group.reclaimableBytes)));
+        QString title = tr("分组 #%1  （%2 个文件，可回收 %3）")
+                            .arg(QString::number(g + 1), QString::number(group.files.size()),
+                                 shortSize(group.reclaimableBytes));
+        if (m_contentChecked) {
+            switch (group.check) {
+            case DuplicateCheck::Confirmed:
+                title += tr("  · 已比对全部内容，确认相同");
+                break;
+            case DuplicateCheck::HardLinks:
+                title += tr("  · 同一文件的硬链接，删除不释放空间");
+                break;
+            case DuplicateCheck::Fingerprint:
+                title += tr("  · 尚未比对全部内容");
+                break;
+            }
+        }
+        header->setText(0, title);
+        header->setData(0, Qt::UserRole + 1, int(group.check));
         header->setFlags(Qt::ItemIsEnabled);
         for (int c = 0; c < 5; ++c)
             header->setBackground(c, headerBrush);
@@ -249,7 +303,10 @@ void DuplicatesView::appendGroupRows(int firstGroup)
             item->setCheckState(0, m_checks.at(g).at(f) ? Qt::Checked : Qt::Unchecked);
             item->setData(0, Qt::UserRole, g);
             item->setData(1, Qt::UserRole, f);
-            item->setText(1, file.name);
+            const int sameAs = group.sameFileAs.value(f, -1);
+            item->setText(1, sameAs >= 0 ? tr("%1（硬链接）").arg(file.name) : file.name);
+            if (sameAs >= 0)
+                item->setToolTip(1, tr("与本组第 %1 个文件是同一文件").arg(sameAs + 1));
             item->setIcon(1, m_iconProvider.icon(QFileInfo(file.path)));
             item->setText(2, shortSize(file.size));
             item->setText(3, QDateTime::fromSecsSinceEpoch(file.mtime).toString(QStringLiteral("yyyy-MM-dd HH:mm")));
@@ -360,20 +417,30 @@ void DuplicatesView::updateSummary()
     qint64 reclaimable = 0;
     qint64 checkedCount = 0;
     qint64 checkedBytes = 0;
+    // Hard links to one file are listed but are no duplicates to count.
+    qint64 counted = 0;
+    qint64 confirmed = 0;
+    qint64 hardLinks = 0;
     for (int g = 0; g < m_groups.size(); ++g) {
-        reclaimable += m_groups.at(g).reclaimableBytes;
-        for (int f = 0; f < m_checks.at(g).size(); ++f) {
-            if (m_checks.at(g).at(f)) {
-                ++checkedCount;
-                checkedBytes += m_groups.at(g).files.at(f).size;
-            }
-        }
+        const DuplicateGroup &group = m_groups.at(g);
+        reclaimable += group.reclaimableBytes;
+        checkedCount += m_checks.at(g).count(true);
+        checkedBytes += freedBytes(group, m_checks.at(g));
+        counted += group.check != DuplicateCheck::HardLinks ? 1 : 0;
+        confirmed += group.check == DuplicateCheck::Confirmed ? 1 : 0;
+        hardLinks += group.check == DuplicateCheck::HardLinks ? 1 : 0;
     }
     const QString text = m_hasMore
         ? tr("已加载 %1 组重复文件（向下滚动加载更多），可回收 %2   |   已勾选 %3 个（%4）")
         : tr("共 %1 组重复文件，可回收 %2   |   已勾选 %3 个（%4）");
-    m_summary->setText(text.arg(QString::number(m_groups.size()), shortSize(reclaimable),
-                                QString::number(checkedCount), shortSize(checkedBytes)));
+    QString summary = text.arg(QString::number(counted), shortSize(reclaimable), QString::number(checkedCount),
+                               shortSize(checkedBytes));
+    if (m_contentChecked) {
+        summary += tr("   |   已确认 %1 组 · 未比对 %2 组 · 硬链接 %3 组")
+                       .arg(QString::number(confirmed), QString::number(counted - confirmed),
+                            QString::number(hardLinks));
+    }
+    m_summary->setText(summary);
     m_deleteButton->setEnabled(checkedCount > 0);
 }
 
@@ -384,6 +451,7 @@ void DuplicatesView::onDeleteChecked()
     QList<MarkedCopy> marked;
     qint64 markedBytes = 0;
     for (int g = 0; g < m_groups.size(); ++g) {
+        markedBytes += freedBytes(m_groups.at(g), m_checks.at(g));
         QStringList keptPaths;
         for (int f = 0; f < m_checks.at(g).size(); ++f) {
             if (!m_checks.at(g).at(f))
@@ -392,7 +460,6 @@ void DuplicatesView::onDeleteChecked()
         for (int f = 0; f < m_checks.at(g).size(); ++f) {
             if (m_checks.at(g).at(f)) {
                 marked.append({m_groups.at(g).files.at(f).path, keptPaths});
-                markedBytes += m_groups.at(g).files.at(f).size;
             }
         }
     }

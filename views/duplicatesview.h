@@ -14,7 +14,10 @@ class QTreeWidgetItem;
 
 // The duplicates page: groups of files sharing a content fingerprint, loaded
 // 50 at a time as the list scrolls, one check flag per file (checked = move to
-// the trash), and at least one unchecked file in every group.
+// the trash), and at least one unchecked file in every group. Once contents
+// have been compared in full, a fingerprint's members show as the groups of
+// equal contents they form, marked confirmed, or as hard links to one file,
+// which free nothing; fingerprint groups not compared since are marked so.
 //
 // Works on the caller's Database, which must outlive the view. Emits changed
 // after every deletion run; the owner refreshes its counts then.
@@ -34,6 +37,8 @@ public:
     void loadMore();
 
     int loadedGroupCount() const;
+    // The loaded groups, in list order.
+    const QList<DuplicateGroup> &groups() const { return m_groups; }
     bool hasMore() const;
     // Flags of one loaded group, one per file in group order.
     QList<bool> checks(int group) const;
@@ -42,9 +47,17 @@ public:
     static QString shortSize(qint64 bytes);
     // Index of the file to keep in a group; ties keep the earliest.
     static int keepIndex(const QList<FileRow> &files, KeepStrategy strategy);
+    // Bytes freed by moving the flagged members of `group` away: a file's
+    // data is freed once, and only when none of its names stays.
+    static qint64 freedBytes(const DuplicateGroup &group, const QList<bool> &flags);
+
+    // While a comparison runs its button is off and says so.
+    void setVerifying(bool running);
 
 signals:
     void changed();
+    // The user asks for the groups' contents to be compared in full.
+    void verifyRequested();
 
 public slots:
     void onAutoSelect();
@@ -68,12 +81,17 @@ private:
     QFileIconProvider m_iconProvider;
     QComboBox *m_strategy = nullptr;
     QPushButton *m_deleteButton = nullptr;
+    QPushButton *m_verifyButton = nullptr;
     QLabel *m_summary = nullptr;
     QTreeWidget *m_list = nullptr;
 
     QList<DuplicateGroup> m_groups;
     QList<QList<bool>> m_checks;
     QList<QList<QTreeWidgetItem *>> m_fileItems;
+    // Duplicate fingerprints read so far: the offset of the next page.
+    int m_fingerprintsLoaded = 0;
+    // Whether any comparison of contents is recorded: the wording follows.
+    bool m_contentChecked = false;
     bool m_loading = false;
     bool m_hasMore = false;
     // Paths a deletion run left checked because they are not exact copies of

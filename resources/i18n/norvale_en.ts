@@ -189,6 +189,22 @@ Example: tag:photos bigger:1MB older:30d</translation>
         <source>%1（.%2）</source>
         <translation>%1 (.%2)</translation>
     </message>
+    <message>
+        <source>比对全部内容后未发现重复的文件。</source>
+        <translation>No duplicate files found after comparing full contents.</translation>
+    </message>
+    <message>
+        <source>经全部内容比对确认的重复副本共占用 %1，去重后可释放该空间（不会自动删除任何文件）。</source>
+        <translation>Duplicate copies confirmed by comparing full contents occupy %1 in total. Removing duplicates frees this space (no files are deleted automatically).</translation>
+    </message>
+    <message>
+        <source>另有 %1 组（按指纹约 %2）在比对后新增或有改动，尚未比对内容。</source>
+        <translation>Another %1 group(s) (about %2 by fingerprint) are new or changed since the comparison and not compared yet.</translation>
+    </message>
+    <message>
+        <source>%1 组是同一文件的硬链接，删除不释放空间，未计入。</source>
+        <translation>%1 group(s) are hard links to one file; deleting them frees no space, so they are not counted.</translation>
+    </message>
 </context>
 <context>
     <name>Database</name>
@@ -421,6 +437,17 @@ Example: tag:photos bigger:1MB older:30d</translation>
     </message>
 </context>
 <context>
+    <name>DuplicateVerifier</name>
+    <message>
+        <source>打开本地库失败：%1</source>
+        <translation>Failed to open the library: %1</translation>
+    </message>
+    <message>
+        <source>无法记录重复文件的比对结果：%1</source>
+        <translation>Could not record the duplicate comparison results: %1</translation>
+    </message>
+</context>
+<context>
     <name>DuplicatesView</name>
     <message>
         <source>保留最新的（勾选其余）</source>
@@ -563,6 +590,42 @@ Continue?</translation>
     <message>
         <source>已取消</source>
         <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>验证内容</source>
+        <translation>Verify Contents</translation>
+    </message>
+    <message>
+        <source>在后台比对每组文件的全部内容，确认真正相同的副本并识别硬链接；可随时停止</source>
+        <translation>Compare the full contents of each group in the background to confirm true copies and recognize hard links; can be stopped at any time</translation>
+    </message>
+    <message>
+        <source>正在比对内容…</source>
+        <translation>Comparing contents…</translation>
+    </message>
+    <message>
+        <source>  · 已比对全部内容，确认相同</source>
+        <translation>  · full contents compared, confirmed identical</translation>
+    </message>
+    <message>
+        <source>  · 同一文件的硬链接，删除不释放空间</source>
+        <translation>  · hard links to one file, deleting frees no space</translation>
+    </message>
+    <message>
+        <source>  · 尚未比对全部内容</source>
+        <translation>  · full contents not compared yet</translation>
+    </message>
+    <message>
+        <source>%1（硬链接）</source>
+        <translation>%1 (hard link)</translation>
+    </message>
+    <message>
+        <source>与本组第 %1 个文件是同一文件</source>
+        <translation>The same file as file %1 of this group</translation>
+    </message>
+    <message>
+        <source>   |   已确认 %1 组 · 未比对 %2 组 · 硬链接 %3 组</source>
+        <translation>   |   confirmed %1 · not compared %2 · hard links %3</translation>
     </message>
 </context>
 <context>
@@ -1534,6 +1597,30 @@ Offline: cannot be read at the moment; all its file records are kept</translatio
     <message>
         <source>规则应用失败：%1</source>
         <translation>Applying the rules failed: %1</translation>
+    </message>
+    <message>
+        <source>正在扫描、分析或比对，请等它结束或停止后再比对重复文件。</source>
+        <translation>A scan, analysis or comparison is running; wait for it to finish or stop it before comparing duplicates.</translation>
+    </message>
+    <message>
+        <source>正在后台比对重复文件的全部内容…</source>
+        <translation>Comparing the full contents of duplicate files in the background…</translation>
+    </message>
+    <message>
+        <source>比对重复文件 %1 / %2 组 · %3</source>
+        <translation>Comparing duplicates %1 / %2 groups · %3</translation>
+    </message>
+    <message>
+        <source>重复文件比对已停止：本次比对了 %1 组，已比对的结果已保存。</source>
+        <translation>Duplicate comparison stopped: compared %1 group(s) in this run; their results are saved.</translation>
+    </message>
+    <message>
+        <source>重复文件比对完成：确认 %1 组重复 · %2 组为硬链接 · 本次比对 %3 组 · 用时 %4 秒</source>
+        <translation>Duplicate comparison completed: %1 group(s) confirmed · %2 group(s) of hard links · compared %3 group(s) in this run · took %4 seconds</translation>
+    </message>
+    <message>
+        <source>重复文件比对失败</source>
+        <translation>Duplicate comparison failed</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,153 @@
+#include "windowfixture.h"
+
+#include "views/dashboardview.h"
+#include "views/duplicatesview.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr int kJobTimeoutMs = 60000;
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+// 64 KiB alike, then a tail: equal fingerprints whatever the tails.
+QByteArray content(char tail)
+{
+    return QByteArray(65536, 'h') + QByteArray(4096, tail);
+}
+
+QStringList groupHeaders(QWidget *page)
+{
+    QStringList headers;
+    const auto *list = page->findChild<QTreeWidget *>(QStringLiteral("dupList"));
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        if (!list->topLevelItem(i)->data(0, Qt::UserRole).isValid())
+            headers.append(list->topLevelItem(i)->text(0));
+    }
+    return headers;
+}
+
+QString labelText(QWidget *page, const QString &objectName)
+{
+    return page->findChild<QLabel *>(objectName)->text();
+}
+
+} // namespace
+
+// Comparing duplicate groups in full from the duplicates page, and the
+// figures that follow.
+class TestDuplicateVerification final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void confirmsTrueCopiesOnly();
+};
+
+void TestDuplicateVerification::confirmsTrueCopiesOnly()
+{
+    WindowFixture session;
+    QVERIFY(session.buildEmpty().isEmpty());
+    {
+        Database db;
+        QVERIFY(db.open(session.dbPath()));
+        db.setMetaValue(QStringLiteral("auto_analyze"), QStringLiteral("0"));
+        db.setMetaValue(QStringLiteral("monitor_enabled"), QStringLiteral("0"));
+    }
+    QTemporaryDir files;
+    const QString root = QDir::fromNativeSeparators(files.path());
+    // Two true copies and one that differs after 64 KiB share a fingerprint;
+    // so do a file and its hard link; two files differing after 64 KiB form
+    // a fingerprint group of their own.
+    QVERIFY(writeFile(root + "/a/report.bin", content('x')));
+    QVERIFY(writeFile(root + "/b/report-copy.bin", content('x')));
+    QVERIFY(writeFile(root + "/c/report-edited.bin", content('y')));
+    QVERIFY(writeFile(root + "/d/archive.bin", content('z') + "tail"));
+    QCOMPARE(::link(QFile::encodeName(root + "/d/archive.bin").constData(),
+                    QFile::encodeName(root + "/d/archive-link.bin").constData()),
+             0);
+    QVERIFY(writeFile(root + "/e/one.dat", content('1') + "12"));
+    QVERIFY(writeFile(root + "/e/two.dat", content('2') + "12"));
+
+    Norvale &window = session.start();
+    NorvaleTestAccess access(window);
+    QSignalSpy messages(window.statusBar(), &QStatusBar::messageChanged);
+    window.setFolderChooser([&files](QWidget *) { return files.path(); });
+    QAction *add = nullptr;
+    for (QAction *a : window.findChildren<QAction *>())
+        add = a->text() == QStringLiteral("添加位置") ? a : add;
+    QVERIFY(add);
+    add->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!access.jobs()->scanRunning(), kJobTimeoutMs);
+
+    // Before the comparison: the fingerprint groups, as they always were.
+    access.navTree()->setCurrentItem(findNavEntry(access.navTree(), ViewDuplicates));
+    auto *page = qobject_cast<DuplicatesView *>(access.page(ViewDuplicates));
+    QCOMPARE(access.mainStack()->currentWidget(), page);
+    QTRY_COMPARE(shownCount(findNavEntry(access.navTree(), ViewDuplicates)), 3);
+    QCOMPARE(groupHeaders(page).size(), 3);
+
+    auto *verify = page->findChild<QPushButton *>(QStringLiteral("dupVerify"));
+    QVERIFY(verify && verify->isEnabled());
+    verify->click();
+    QVERIFY(access.jobs()->verificationRunning() || !messages.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!access.jobs()->verificationRunning(), kJobTimeoutMs);
+    QTRY_VERIFY(verify->isEnabled());
+
+    bool reported = false;
+    for (const QList<QVariant> &args : std::as_const(messages))
+        reported = reported || args.value(0).toString().startsWith(QStringLiteral("重复文件比对完成：确认 1 组重复 · 1 组为硬链接"));
+    QVERIFY(reported);
+
+    // The page shows the true copies as confirmed and the hard links as one
+    // file; the edited report and the two .dat files are no copies.
+    const QStringList headers = groupHeaders(page);
+    QCOMPARE(headers.size(), 2);
+    QVERIFY(headers.contains(QStringLiteral("分组 #1  （2 个文件，可回收 68.0 KB）  · 已比对全部内容，确认相同"))
+            || headers.contains(QStringLiteral("分组 #2  （2 个文件，可回收 68.0 KB）  · 已比对全部内容，确认相同")));
+    QCOMPARE(headers.filter(QStringLiteral("同一文件的硬链接")).size(), 1);
+    QVERIFY(headers.filter(QStringLiteral("硬链接")).first().contains(QStringLiteral("可回收 0 B")));
+    QVERIFY(labelText(page, QStringLiteral("dupSummary"))
+                .startsWith(QStringLiteral("共 1 组重复文件，可回收 68.0 KB   |   已勾选 1 个（68.0 KB）")));
+    for (const DuplicateGroup &group : page->groups()) {
+        for (const FileRow &file : group.files)
+            QVERIFY2(!file.path.contains(QStringLiteral("edited")) && file.extension != QStringLiteral("dat"),
+                     qPrintable(file.path));
+    }
+
+    // The navigation and the dashboard count the confirmed group alone.
+    QTRY_COMPARE(shownCount(findNavEntry(access.navTree(), ViewDuplicates)), 1);
+    access.navTree()->setCurrentItem(findNavEntry(access.navTree(), ViewDashboard));
+    QWidget *dashboard = access.page(ViewDashboard);
+    QCOMPARE(access.mainStack()->currentWidget(), dashboard);
+    QStringList big;
+    for (const QLabel *label : dashboard->findChildren<QLabel *>(QStringLiteral("dashBigValue")))
+        big.append(label->text());
+    QVERIFY2(big.contains(QStringLiteral("1 组")), qPrintable(big.join('|')));
+    bool explained = false;
+    for (const QLabel *label : dashboard->findChildren<QLabel *>(QStringLiteral("dashMuted")))
+        explained = explained || label->text().startsWith(QStringLiteral("经全部内容比对确认的重复副本共占用 68.0 KB"));
+    QVERIFY(explained);
+}
+
+QTEST_MAIN(TestDuplicateVerification)
+#include "tst_duplicateverification.moc"
