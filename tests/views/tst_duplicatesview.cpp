@@ -86,6 +86,9 @@ private slots:
     void copyThatIsTheKeptFile();
     void trashUnavailable();
     void largeCopiesMoveOffTheInterfaceThread();
+    void comparedGroups();
+    void freedBytes_data();
+    void freedBytes();
 };
 
 void TestDuplicatesView::pagesAsTheListScrolls()
@@ -541,6 +544,107 @@ void TestDuplicatesView::largeCopiesMoveOffTheInterfaceThread()
     QCOMPARE(cat.db.listTrash().size(), 1);
     QVERIFY(cat.db.fileIdByPath(paths.at(2)) > 0);
     QCOMPARE(view.checks(0), (QList<bool>{false, true}));
+}
+
+void TestDuplicatesView::comparedGroups()
+{
+    CatalogueFixture cat;
+    QVERIFY(cat.isReady());
+    const QString root = cat.filesRoot();
+    // Newest first within each fingerprint: a b c, d e f, g h, i j.
+    QVERIFY(cat.db.insertFiles({
+        cat.entry(root + "/a", 1000, 9, "x1"), cat.entry(root + "/b", 1000, 8, "x1"),
+        cat.entry(root + "/c", 1000, 7, "x1"), cat.entry(root + "/d", 2048, 9, "x2"),
+        cat.entry(root + "/e", 2048, 8, "x2"), cat.entry(root + "/f", 2048, 7, "x2"),
+        cat.entry(root + "/g", 500, 9, "x3"),  cat.entry(root + "/h", 500, 8, "x3"),
+        cat.entry(root + "/i", 10, 9, "x4"),   cat.entry(root + "/j", 10, 8, "x4"),
+    }));
+    // c differs from a and b; f is a hard link to d; g and h are one file;
+    // i and j were never compared.
+    const QList<std::tuple<const char *, const char *, const char *>> records{
+        {"a", "k1", "l1"}, {"b", "k1", "l2"}, {"c", "k2", "l3"}, {"d", "k3", "l4"},
+        {"e", "k3", "l5"}, {"f", "k3", "l4"}, {"g", "k4", "l6"}, {"h", "k4", "l6"}};
+    QList<ContentCheck> checks;
+    for (const auto &[name, key, link] : records) {
+        for (const FileRow &row : cat.db.allFiles(100, 0)) {
+            if (row.name == QLatin1String(name))
+                checks.append({row.id, row.size, row.mtime, QLatin1String(key), QLatin1String(link)});
+        }
+    }
+    QCOMPARE(checks.size(), records.size());
+    QVERIFY(cat.db.recordContentChecks(checks));
+
+    DuplicatesView view(&cat.db);
+    QCOMPARE(view.loadedGroupCount(), 4);
+    const auto *list = view.findChild<QTreeWidget *>(QStringLiteral("dupList"));
+    QStringList headers;
+    QStringList names;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *item = list->topLevelItem(i);
+        if (item->data(0, Qt::UserRole).isValid())
+            names.append(item->text(1));
+        else
+            headers.append(item->text(0));
+    }
+    QCOMPARE(headers, (QStringList{
+        "分组 #1  （2 个文件，可回收 1000 B）  · 已比对全部内容，确认相同",
+        "分组 #2  （3 个文件，可回收 2.0 KB）  · 已比对全部内容，确认相同",
+        "分组 #3  （2 个文件，可回收 0 B）  · 同一文件的硬链接，删除不释放空间",
+        "分组 #4  （2 个文件，可回收 10 B）  · 尚未比对全部内容"}));
+    QCOMPARE(names, (QStringList{"a", "b", "d", "e", "f（硬链接）", "g", "h（硬链接）", "i", "j"}));
+
+    // Another name of a kept file, and hard links alone, start unchecked:
+    // moving them frees nothing.
+    QCOMPARE(view.checks(0), (QList<bool>{false, true}));
+    QCOMPARE(view.checks(1), (QList<bool>{false, true, false}));
+    QCOMPARE(view.checks(2), (QList<bool>{false, false}));
+    QCOMPARE(view.checks(3), (QList<bool>{false, true}));
+    QCOMPARE(summaryOf(view), QStringLiteral("共 3 组重复文件，可回收 3.0 KB   |   已勾选 3 个（3.0 KB）"
+                                             "   |   已确认 2 组 · 未比对 1 组 · 硬链接 1 组"));
+
+    // Checking every name of the hard links still frees nothing.
+    button(view, "dupSelectAll")->click();
+    QCOMPARE(view.checks(2), (QList<bool>{false, true}));
+    QVERIFY(summaryOf(view).startsWith(QStringLiteral("共 3 组重复文件，可回收 3.0 KB   |   已勾选 5 个（3.0 KB）")));
+
+    // The button asks the owner for a comparison and says while one runs.
+    QSignalSpy asked(&view, &DuplicatesView::verifyRequested);
+    button(view, "dupVerify")->click();
+    QCOMPARE(asked.count(), 1);
+    view.setVerifying(true);
+    QVERIFY(!button(view, "dupVerify")->isEnabled());
+    view.setVerifying(false);
+    QVERIFY(button(view, "dupVerify")->isEnabled());
+}
+
+void TestDuplicatesView::freedBytes_data()
+{
+    QTest::addColumn<QList<int>>("sameFileAs");
+    QTest::addColumn<QList<bool>>("flags");
+    QTest::addColumn<qint64>("freed");
+
+    QTest::newRow("copies: each flagged one") << QList<int>{-1, -1, -1} << QList<bool>{false, true, true}
+                                              << qint64(200);
+    QTest::newRow("a name of the kept file") << QList<int>{-1, 0, -1} << QList<bool>{false, true, true}
+                                             << qint64(100);
+    QTest::newRow("every name of a copy") << QList<int>{-1, -1, 1} << QList<bool>{false, true, true}
+                                          << qint64(100);
+    QTest::newRow("one name of a copy left") << QList<int>{-1, -1, 1} << QList<bool>{false, true, false}
+                                             << qint64(0);
+    QTest::newRow("not compared: no links known") << QList<int>{} << QList<bool>{false, true, true}
+                                                  << qint64(200);
+}
+
+void TestDuplicatesView::freedBytes()
+{
+    QFETCH(QList<int>, sameFileAs);
+    QFETCH(QList<bool>, flags);
+    QFETCH(qint64, freed);
+    DuplicateGroup group;
+    for (int i = 0; i < flags.size(); ++i)
+        group.files.append({i + 1, QStringLiteral("f%1").arg(i), QString(), false, 100, 1, QString(), QString()});
+    group.sameFileAs = sameFileAs;
+    QCOMPARE(DuplicatesView::freedBytes(group, flags), freed);
 }
 
 QTEST_MAIN(TestDuplicatesView)
