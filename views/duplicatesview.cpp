@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QDateTime>
+#include <QEvent>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -199,6 +200,7 @@ void DuplicatesView::resetAndLoad()
     m_groups.clear();
     m_checks.clear();
     m_fileItems.clear();
+    m_headerItems.clear();
     m_hasMore = false;
     m_fingerprintsLoaded = 0;
     m_contentChecked = m_db && m_db->hasContentChecks();
@@ -265,7 +267,6 @@ QList<bool> DuplicatesView::initialChecks(const DuplicateGroup &group) const
 void DuplicatesView::appendGroupRows(int firstGroup)
 {
     const QSignalBlocker blocker(m_list);
-    const QBrush headerBrush = palette().alternateBase();
     QList<QTreeWidgetItem *> items;
     QList<QTreeWidgetItem *> headers;
     for (int g = firstGroup; g < m_groups.size(); ++g) {
@@ -290,8 +291,6 @@ void DuplicatesView::appendGroupRows(int firstGroup)
         header->setText(0, title);
         header->setData(0, Qt::UserRole + 1, int(group.check));
         header->setFlags(Qt::ItemIsEnabled);
-        for (int c = 0; c < 5; ++c)
-            header->setBackground(c, headerBrush);
         items.append(header);
         headers.append(header);
 
@@ -320,6 +319,25 @@ void DuplicatesView::appendGroupRows(int firstGroup)
     m_list->addTopLevelItems(items);
     for (QTreeWidgetItem *header : std::as_const(headers))
         header->setFirstColumnSpanned(true);
+    paintHeaders(headers);
+    m_headerItems.append(headers);
+}
+
+void DuplicatesView::paintHeaders(const QList<QTreeWidgetItem *> &headers)
+{
+    const QSignalBlocker blocker(m_list);
+    const QBrush brush = palette().alternateBase();
+    for (QTreeWidgetItem *header : headers) {
+        for (int c = 0; c < 5; ++c)
+            header->setBackground(c, brush);
+    }
+}
+
+void DuplicatesView::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        paintHeaders(m_headerItems);
 }
 
 void DuplicatesView::onScrolled(int value)

@@ -66,6 +66,9 @@ public slots:
     void onClearSelection();
     void onDeleteChecked();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private slots:
     void onItemChanged(QTreeWidgetItem *item, int column);
     void onScrolled(int value);
@@ -73,6 +76,9 @@ private slots:
 private:
     void resetAndLoad();
     void appendGroupRows(int firstGroup);
+    // Group header rows take the palette's alternate base, again after a
+    // theme switch.
+    void paintHeaders(const QList<QTreeWidgetItem *> &headers);
     QList<bool> initialChecks(const DuplicateGroup &group) const;
     void syncChecks();
     void updateSummary();
@@ -88,6 +94,7 @@ private:
     QList<DuplicateGroup> m_groups;
     QList<QList<bool>> m_checks;
     QList<QList<QTreeWidgetItem *>> m_fileItems;
+    QList<QTreeWidgetItem *> m_headerItems;
     // Duplicate fingerprints read so far: the offset of the next page.
     int m_fingerprintsLoaded = 0;
     // Whether any comparison of contents is recorded: the wording follows.

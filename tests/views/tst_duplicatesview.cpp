@@ -607,6 +607,12 @@ void TestDuplicatesView::comparedGroups()
     QCOMPARE(view.checks(2), (QList<bool>{false, true}));
     QVERIFY(summaryOf(view).startsWith(QStringLiteral("共 3 组重复文件，可回收 3.0 KB   |   已勾选 5 个（3.0 KB）")));
 
+    // Header rows follow a theme switch.
+    QPalette palette = view.palette();
+    palette.setColor(QPalette::AlternateBase, QColor(1, 2, 3));
+    view.setPalette(palette);
+    QCOMPARE(list->topLevelItem(0)->background(4).color(), QColor(1, 2, 3));
+
     // The button asks the owner for a comparison and says while one runs.
     QSignalSpy asked(&view, &DuplicatesView::verifyRequested);
     button(view, "dupVerify")->click();
