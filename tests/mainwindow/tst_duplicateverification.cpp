@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -61,6 +62,7 @@ class TestDuplicateVerification final : public QObject
 
 private slots:
     void confirmsTrueCopiesOnly();
+    void stopEndsTheComparison();
 };
 
 void TestDuplicateVerification::confirmsTrueCopiesOnly()
@@ -147,6 +149,66 @@ void TestDuplicateVerification::confirmsTrueCopiesOnly()
     for (const QLabel *label : dashboard->findChildren<QLabel *>(QStringLiteral("dashMuted")))
         explained = explained || label->text().startsWith(QStringLiteral("经全部内容比对确认的重复副本共占用 68.0 KB"));
     QVERIFY(explained);
+}
+
+// Stop ends a comparison like a scan; the search stays usable meanwhile,
+// and nothing is recorded for a group the comparison did not finish.
+void TestDuplicateVerification::stopEndsTheComparison()
+{
+    WindowFixture session;
+    QVERIFY(session.buildEmpty().isEmpty());
+    QTemporaryDir files;
+    const QString root = QDir::fromNativeSeparators(files.path());
+    {
+        Database db;
+        QVERIFY(db.open(session.dbPath()));
+        const qint64 location = db.addLocation(root);
+        QVERIFY(location > 0);
+        QList<FileEntry> entries;
+        for (const char *name : {"a.bin", "b.bin"}) {
+            QVERIFY(writeFile(root + "/" + name, content('x')));
+            FileEntry entry;
+            entry.locationId = location;
+            entry.path = root + "/" + name;
+            entry.parent = root;
+            entry.name = QLatin1String(name);
+            entry.extension = QStringLiteral("bin");
+            entry.size = content('x').size();
+            entry.fingerprint = QStringLiteral("xxh3:same:%1").arg(entry.size);
+            entries.append(entry);
+        }
+        QVERIFY(db.insertFiles(entries));
+        db.setMetaValue(QStringLiteral("monitor_enabled"), QStringLiteral("0"));
+    }
+
+    Norvale &window = session.start();
+    NorvaleTestAccess access(window);
+    QSignalSpy messages(window.statusBar(), &QStatusBar::messageChanged);
+    QAction *stop = nullptr;
+    for (QAction *a : window.findChildren<QAction *>())
+        stop = a->text() == QStringLiteral("停止") ? a : stop;
+    QVERIFY(stop);
+    auto *verify = access.page(ViewDuplicates)->findChild<QPushButton *>(QStringLiteral("dupVerify"));
+    // The worker's catalogue waits for this write lock as it opens, so the
+    // stop is asked for before it reads anything.
+    Database holder;
+    QVERIFY(holder.open(session.dbPath()));
+    QVERIFY(holder.exec(QStringLiteral("BEGIN IMMEDIATE")));
+    verify->click();
+    QVERIFY(access.jobs()->verificationRunning());
+    QVERIFY(stop->isEnabled());
+    QVERIFY(!verify->isEnabled());
+    QVERIFY(access.searchEdit()->isEnabled());
+    stop->trigger();
+    QVERIFY(holder.exec(QStringLiteral("COMMIT")));
+    QTRY_VERIFY_WITH_TIMEOUT(!access.jobs()->verificationRunning(), kJobTimeoutMs);
+    QVERIFY(!stop->isEnabled());
+    QVERIFY(verify->isEnabled());
+    bool reported = false;
+    for (const QList<QVariant> &args : std::as_const(messages))
+        reported = reported || args.value(0).toString() == QStringLiteral("重复文件比对已停止：本次比对了 0 组，已比对的结果已保存。");
+    QVERIFY(reported);
+    QVERIFY(!access.db().hasContentChecks());
 }
 
 QTEST_MAIN(TestDuplicateVerification)

@@ -74,6 +74,8 @@ private slots:
     void emptyCatalogue();
     void filledCatalogue();
     void reloadReplacesRows();
+    void comparedDuplicates_data();
+    void comparedDuplicates();
     void percentOf_data();
     void percentOf();
 };
@@ -210,6 +212,58 @@ void TestDashboardView::percentOf()
     QFETCH(qint64, whole);
     QFETCH(int, percent);
     QCOMPARE(DashboardView::percentOf(part, whole), percent);
+}
+
+void TestDashboardView::comparedDuplicates_data()
+{
+    // Per fingerprint group of two 2048-byte files: the two members' records
+    // as "key link key link", or "-" for a group not compared.
+    QTest::addColumn<QStringList>("groups");
+    QTest::addColumn<QString>("headline");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("confirmed copies")
+        << QStringList{"k1 l1 k1 l2", "k2 l3 k3 l4"} << "1 组"
+        << "经全部内容比对确认的重复副本共占用 2.0 KB，去重后可释放该空间（不会自动删除任何文件）。";
+    QTest::newRow("none are copies")
+        << QStringList{"k2 l3 k3 l4"} << "未发现" << "比对全部内容后未发现重复的文件。";
+    QTest::newRow("hard links and a group not compared")
+        << QStringList{"k1 l1 k1 l2", "k4 l5 k4 l5", "-"} << "1 组"
+        << "经全部内容比对确认的重复副本共占用 2.0 KB，去重后可释放该空间（不会自动删除任何文件）。\n"
+           "另有 1 组（按指纹约 2.0 KB）在比对后新增或有改动，尚未比对内容。\n"
+           "1 组是同一文件的硬链接，删除不释放空间，未计入。";
+}
+
+void TestDashboardView::comparedDuplicates()
+{
+    QFETCH(QStringList, groups);
+    QFETCH(QString, headline);
+    QFETCH(QString, text);
+    CatalogueFixture cat;
+    QVERIFY(cat.isReady());
+    for (int g = 0; g < groups.size(); ++g) {
+        const QString fingerprint = QStringLiteral("fp%1").arg(g);
+        const QString a = cat.filesRoot() + QStringLiteral("/%1a").arg(g);
+        const QString b = cat.filesRoot() + QStringLiteral("/%1b").arg(g);
+        QVERIFY(cat.db.insertFiles({cat.entry(a, 2048, 5, fingerprint), cat.entry(b, 2048, 5, fingerprint)}));
+        const QStringList keys = groups.at(g).split(QLatin1Char(' '));
+        if (keys.size() < 4)
+            continue;
+        const QList<FileRow> rows = cat.db.allFiles(100, 0);
+        QList<ContentCheck> checks;
+        for (const FileRow &row : rows) {
+            if (row.path == a)
+                checks.append({row.id, 2048, 5, keys.at(0), keys.at(1)});
+            if (row.path == b)
+                checks.append({row.id, 2048, 5, keys.at(2), keys.at(3)});
+        }
+        QVERIFY(cat.db.recordContentChecks(checks));
+    }
+
+    DashboardView view;
+    view.reload(&cat.db);
+    QCOMPARE(shown(card(view, "重复文件"), QStringLiteral("dashBigValue")), QStringList({headline}));
+    QCOMPARE(shown(card(view, "重复文件"), QStringLiteral("dashMuted")), QStringList({text}));
 }
 
 QTEST_MAIN(TestDashboardView)
