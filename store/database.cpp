@@ -91,17 +91,89 @@ const TriggerDef kFtsTriggers[] = {
                  "END"},
 };
 
+// Text in scripts the full-text index does not split into words (the same
+// code unit ranges the query language tests free text for), as a GLOB class.
+#define CJK_GLOB "'*[\u2E80-\u9FFF\uF900-\uFAFF\uFF00-\uFFEF]*'"
+
+// The substring index of such text: FTS5's trigram tokenizer over the files,
+// not folders, that hold some in their name, path or recognised text, and
+// only over the columns that do (the name only where the path does not already
+// hold it). Text goes in through lower(), the same ASCII-only folding as LIKE,
+// so that a phrase of trigrams finds exactly what LIKE '%term%' finds; two
+// trailing U+0001 make every character start a trigram, so that a one- or
+// two-character term is the range of trigrams it begins (file_cjk_terms).
+// Built from SQL alone: the stock sqlite3 shell can read and write the
+// catalogue, the triggers keeping the index.
+QString cjkColumns(const char *row)
+{
+    const QString r = QLatin1String(row);
+    const auto cased = [&r](const QString &column, const QString &extra) {
+        return QStringLiteral("CASE WHEN %1%2 GLOB " CJK_GLOB "%3 THEN lower(%1%2) || char(1, 1) END")
+            .arg(r, column, extra);
+    };
+    return cased(QStringLiteral("name"), QStringLiteral(" AND instr(%1path, %1name) = 0").arg(r)) + QLatin1String(", ")
+           + cased(QStringLiteral("path"), QString()) + QLatin1String(", ") + cased(QStringLiteral("ocr_text"), QString());
+}
+
+QString cjkRowFilter(const char *row)
+{
+    return QStringLiteral("%1is_dir = 0 AND (%1name GLOB " CJK_GLOB " OR %1path GLOB " CJK_GLOB
+                          " OR %1ocr_text GLOB " CJK_GLOB ")")
+        .arg(QLatin1String(row));
+}
+
+QString cjkTableScript()
+{
+    return QStringLiteral("CREATE VIEW IF NOT EXISTS file_cjk_src(id, name, path, ocr_text) AS SELECT id, %1 "
+                          "FROM files WHERE %2;\n"
+                          "CREATE VIRTUAL TABLE IF NOT EXISTS file_cjk USING fts5(name, path, ocr_text, "
+                          "content='file_cjk_src', content_rowid='id', tokenize='trigram case_sensitive 1');\n"
+                          "CREATE VIRTUAL TABLE IF NOT EXISTS file_cjk_terms USING fts5vocab(file_cjk, 'instance');\n")
+        .arg(cjkColumns(""), cjkRowFilter(""));
+}
+
 QString indexDdl(const IndexDef &index)
 {
     return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 %2")
         .arg(QLatin1String(index.name), QLatin1String(index.definition));
 }
 
-QString triggerDdl(const TriggerDef &trigger, bool ifNotExists)
+QString triggerDdl(const QString &name, const QString &definition, bool ifNotExists)
 {
     return QStringLiteral("CREATE TRIGGER %1%2 %3")
-        .arg(ifNotExists ? QStringLiteral("IF NOT EXISTS ") : QString(), QLatin1String(trigger.name),
-             QLatin1String(trigger.definition));
+        .arg(ifNotExists ? QStringLiteral("IF NOT EXISTS ") : QString(), name, definition);
+}
+
+QString triggerDdl(const TriggerDef &trigger, bool ifNotExists)
+{
+    return triggerDdl(QLatin1String(trigger.name), QLatin1String(trigger.definition), ifNotExists);
+}
+
+// The triggers that keep file_cjk in step with `files`. A row's entry is
+// removed with exactly the values it was added with, which the same
+// expressions of the old row give; rows without such text have no entry.
+const char *const kCjkTriggerNames[] = {"files_cjk_ai", "files_cjk_ad", "files_cjk_au"};
+
+QString cjkTriggerDdl(int which, bool ifNotExists)
+{
+    const QString insert = QStringLiteral("    INSERT INTO file_cjk(rowid, name, path, ocr_text) SELECT new.id, %1 WHERE %2;\n")
+                               .arg(cjkColumns("new."), cjkRowFilter("new."));
+    const QString remove =
+        QStringLiteral("    INSERT INTO file_cjk(file_cjk, rowid, name, path, ocr_text) SELECT 'delete', old.id, %1 WHERE %2;\n")
+            .arg(cjkColumns("old."), cjkRowFilter("old."));
+    QString definition;
+    switch (which) {
+    case 0:
+        definition = QStringLiteral("AFTER INSERT ON files BEGIN\n") + insert;
+        break;
+    case 1:
+        definition = QStringLiteral("AFTER DELETE ON files BEGIN\n") + remove;
+        break;
+    default:
+        definition = QStringLiteral("AFTER UPDATE OF id, name, path, ocr_text, is_dir ON files BEGIN\n") + remove + insert;
+        break;
+    }
+    return triggerDdl(QLatin1String(kCjkTriggerNames[which]), definition + QLatin1String("END"), ifNotExists);
 }
 
 const char *const kBaseTablesAfterFiles = R"SQL(
@@ -151,6 +223,11 @@ QByteArray baseSchemaScript(bool bulkLoaded)
             script += indexDdl(index) + QLatin1String(";\n");
         for (const TriggerDef &trigger : kFtsTriggers)
             script += triggerDdl(trigger, true) + QLatin1String(";\n");
+    }
+    script += cjkTableScript();
+    if (bulkLoaded) {
+        for (int i = 0; i < 3; ++i)
+            script += cjkTriggerDdl(i, true) + QLatin1String(";\n");
     }
     script += QLatin1String(kBaseTablesAfterFiles);
     return script.toUtf8();
@@ -288,6 +365,9 @@ bool Database::open(const QString &path)
     if (!loading && metaValue(QLatin1String(kBulkLoadKey)) == QLatin1String("1"))
         restoreBulkLoaded();
 
+    // Catalogues from before the substring index get it filled here, once.
+    const bool hadCjkIndex =
+        queryInt64(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'file_cjk'")) > 0;
     char *message = nullptr;
     if (sqlite3_exec(m_db, baseSchemaScript(!loading).constData(), nullptr, nullptr, &message) != SQLITE_OK) {
         m_lastError = tr("初始化表结构失败：")
@@ -299,6 +379,10 @@ bool Database::open(const QString &path)
 
     exec(QStringLiteral("INSERT OR IGNORE INTO meta(key, value) VALUES('schema_version', '1')"));
     migrate();
+    // Once the migration has added the columns it reads. A live bulk load
+    // fills it when it ends.
+    if (!hadCjkIndex && !loading)
+        exec(QStringLiteral("INSERT INTO file_cjk(file_cjk) VALUES('rebuild')"));
     return true;
 }
 

@@ -56,7 +56,7 @@ bool walkFindsPage(sqlite3 *db, const CompiledSearch &search, qint64 end)
     if (!search.single)
         return false;
     const bool fullText = search.driver == CompiledSearch::FullText;
-    Statement count(db, fullText ? QStringLiteral("SELECT COUNT(*) FROM file_fts WHERE file_fts MATCH ?1")
+    Statement count(db, fullText ? QStringLiteral("SELECT COUNT(*) FROM (%1)").arg(search.matchIds)
                                  : QStringLiteral("SELECT COUNT(*) FROM files WHERE is_dir = 0 AND extension = ?1"));
     bindQueryValues(count, search.bindings);
     const double matches = double(countOf(count));

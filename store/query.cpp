@@ -5,6 +5,9 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 #include <cmath>
 #include <limits>
@@ -36,6 +39,10 @@ public:
     QList<QueryBinding> bindings;
     // What kinds of conditions the query holds, for choosing a search's shape.
     bool fullText = false;
+    // A term found through the substring index of CJK text.
+    bool cjk = false;
+    // The ids of the last full-text or substring-index term.
+    QString ids;
     bool extension = false;
     bool tag = false;
     bool sizeRange = false;
@@ -102,16 +109,50 @@ void Compiler::size(const char *op, qint64 bytes)
     bindInt(index, bytes);
 }
 
+// The ids of the files whose indexed text holds `piece`, lower-cased by the
+// statement as the index's text was: a phrase of trigrams for three characters
+// and more, the range of trigrams that begin with it for one or two.
+QString cjkIds(const QString &piece, int index)
+{
+    if (piece.toUcs4().size() >= 3)
+        return QStringLiteral("SELECT rowid FROM file_cjk WHERE file_cjk MATCH '\"' || replace(lower(?%1), '\"', "
+                              "'\"\"') || '\"'")
+            .arg(index);
+    return QStringLiteral("SELECT doc FROM file_cjk_terms WHERE term >= lower(?%1) AND term <= lower(?%1) || "
+                          "char(1114111, 1114111)")
+        .arg(index);
+}
+
 void Compiler::freeText(const QString &term)
 {
-    if (hasCjk(term)) {
+    if (hasCjk(term) && !m_steered) {
         unindexed = true;
         appendText(QStringLiteral(" AND (f.name LIKE ?%1 OR f.path LIKE ?%1 OR f.ocr_text LIKE ?%1)"),
                    QStringLiteral("%%") + term + QLatin1Char('%'));
+    } else if (hasCjk(term)) {
+        // Through the substring index. LIKE's own wildcards in the term
+        // (unescaped, as in the plain statement) leave the longest literal
+        // piece to the index and the pattern to LIKE on the rows it gives.
+        static const QRegularExpression wildcards(QStringLiteral("[%_]"));
+        const QStringList pieces = term.split(wildcards, Qt::SkipEmptyParts);
+        const QString longest =
+            *std::max_element(pieces.begin(), pieces.end(), [](const QString &a, const QString &b) {
+                return a.toUcs4().size() < b.toUcs4().size();
+            });
+        cjk = true;
+        const int index = next();
+        ids = cjkIds(longest, index);
+        sql += QStringLiteral(" AND f.id IN (%1)").arg(ids);
+        bindText(index, longest);
+        if (pieces.size() != 1 || longest.size() != term.size())
+            appendText(QStringLiteral(" AND (f.name LIKE ?%1 OR f.path LIKE ?%1 OR f.ocr_text LIKE ?%1)"),
+                       QStringLiteral("%%") + term + QLatin1Char('%'));
     } else {
         fullText = true;
-        appendText(QStringLiteral(" AND f.id IN (SELECT rowid FROM file_fts WHERE file_fts MATCH ?%1)"),
-                   Database::ftsTerm(term));
+        const int index = next();
+        ids = QStringLiteral("SELECT rowid FROM file_fts WHERE file_fts MATCH ?%1").arg(index);
+        sql += QStringLiteral(" AND f.id IN (%1)").arg(ids);
+        bindText(index, Database::ftsTerm(term));
     }
 }
 
@@ -230,12 +271,13 @@ bool compileSearch(const QString &query, CompiledSearch &search)
     // in the order of time and stops after the page).
     search.driver = CompiledSearch::Walk;
     search.single = terms.size() == 1;
-    if (probe.fullText)
+    if (probe.fullText || probe.cjk)
         search.driver = CompiledSearch::FullText;
     else if (probe.extension && !probe.timeRange)
         search.driver = CompiledSearch::Extension;
     else if (probe.unindexed && !probe.tag && !probe.sizeRange && !probe.timeRange)
         search.driver = CompiledSearch::TableScan;
+    search.matchIds = probe.ids;
     search.walkConditions = probe.sql;
     search.sizeConditions = probe.sizeConditions;
 

@@ -20,7 +20,7 @@ qint64 dayCount(const QString &value);
 struct CompiledSearch {
     enum Driver {
         Walk,      // tags and ranges: walk the list's order, stop after the page
-        FullText,  // ids from the full-text index
+        FullText,  // ids from the full-text or the CJK substring index
         Extension, // rows from idx_files_dir_ext
         TableScan, // one pass over the table (LIKE, the only conditions)
     };
@@ -31,6 +31,8 @@ struct CompiledSearch {
     // driver, and written for the planner's own choice (as for Walk).
     QString conditions;
     QString walkConditions;
+    // For a FullText driver: the statement giving the ids its index matches.
+    QString matchIds;
     // The size conditions alone ("bigger:", "smaller:"), for counting how
     // many files their index would read.
     QString sizeConditions;

@@ -5,7 +5,7 @@
 qint64 bulkLoadDroppable(Database &db)
 {
     return db.queryInt64(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name LIKE 'idx_files_%' "
-                                        "OR name IN ('files_ai', 'files_ad', 'files_au')"));
+                                        "OR name IN ('files_ai', 'files_ad', 'files_au') OR name LIKE 'files_cjk_%'"));
 }
 
 qint64 schemaDifference(Database &db, const QString &freshPath)
@@ -29,5 +29,6 @@ qint64 schemaDifference(Database &db, const QString &freshPath)
 bool catalogueIntact(Database &db)
 {
     return db.queryInt64(QStringLiteral("SELECT integrity_check = 'ok' FROM pragma_integrity_check")) == 1
-        && db.exec(QStringLiteral("INSERT INTO file_fts(file_fts, rank) VALUES('integrity-check', 1)"));
+        && db.exec(QStringLiteral("INSERT INTO file_fts(file_fts, rank) VALUES('integrity-check', 1)"))
+        && db.exec(QStringLiteral("INSERT INTO file_cjk(file_cjk, rank) VALUES('integrity-check', 1)"));
 }

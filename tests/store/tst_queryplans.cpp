@@ -204,19 +204,37 @@ void TestQueryPlans::indexDriven_data()
     // A LIKE no index serves: the first files of the order are tried, then
     // the table is read once in its own order, never file by file in the
     // list's order.
-    QTest::newRow("search page, Chinese word, trial")
-        << Operation([](Database &db) { db.queryFiles(QStringLiteral("发票"), 600, 0); })
+    QTest::newRow("search page, name pattern, trial")
+        << Operation([](Database &db) { db.queryFiles(QStringLiteral("name:发票"), 600, 0); })
         << fileRowColumns() + QStringLiteral("FROM (SELECT")
         << QStringList({"SEARCH f USING COVERING INDEX idx_files_dir_mtime (is_dir=?)",
                         "SEARCH f USING INTEGER PRIMARY KEY (rowid=?)"})
         << QStringLiteral("USE TEMP B-TREE FOR ORDER BY");
+    QTest::newRow("search page, name pattern")
+        << Operation([](Database &db) { db.queryFiles(QStringLiteral("name:发票"), 600, 0); })
+        << fileRowColumns() + QStringLiteral("FROM files f WHERE +f.is_dir")
+        << QStringList("SCAN f") << QStringLiteral("USE TEMP B-TREE FOR ORDER BY");
+    QTest::newRow("search count, name pattern")
+        << Operation([](Database &db) { db.queryFileCount(QStringLiteral("name:发票")); })
+        << QStringLiteral("SELECT COUNT(*)") << QStringList("SCAN f USING COVERING INDEX idx_files_dir_name")
+        << QString();
+    // Chinese, Japanese and Korean text is found through its substring index:
+    // the trigrams a short term begins, the phrase of a longer one's trigrams.
     QTest::newRow("search page, Chinese word")
         << Operation([](Database &db) { db.queryFiles(QStringLiteral("发票"), 600, 0); })
         << fileRowColumns() + QStringLiteral("FROM files f WHERE +f.is_dir")
-        << QStringList("SCAN f") << QStringLiteral("USE TEMP B-TREE FOR ORDER BY");
+        << QStringList({"SCAN file_cjk_terms VIRTUAL TABLE INDEX 6:", "SEARCH f USING INTEGER PRIMARY KEY (rowid=?)"})
+        << QStringLiteral("USE TEMP B-TREE FOR ORDER BY");
     QTest::newRow("search count, Chinese word")
         << Operation([](Database &db) { db.queryFileCount(QStringLiteral("发票")); })
-        << QStringLiteral("SELECT COUNT(*)") << QStringList("SCAN f") << QString();
+        << QStringLiteral("SELECT COUNT(*)")
+        << QStringList({"SCAN file_cjk_terms VIRTUAL TABLE INDEX 6:", "SEARCH f USING INTEGER PRIMARY KEY (rowid=?)"})
+        << QString();
+    QTest::newRow("search count, Chinese phrase")
+        << Operation([](Database &db) { db.queryFileCount(QStringLiteral("增值税发票")); })
+        << QStringLiteral("SELECT COUNT(*)")
+        << QStringList({"SCAN file_cjk VIRTUAL TABLE INDEX 0:M3", "SEARCH f USING INTEGER PRIMARY KEY (rowid=?)"})
+        << QString();
 
     // A rule run reads each rule's matches from an index and probes the
     // assignments by key; stale rule rows are checked against their file by id.
