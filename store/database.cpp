@@ -132,6 +132,44 @@ QString cjkTableScript()
         .arg(cjkColumns(""), cjkRowFilter(""));
 }
 
+// Per location, kind and extension: how many rows and bytes `files` holds,
+// kept by triggers (in plain SQL, so that the sqlite3 shell keeps it too) for
+// the counts every view and the navigation open with, which would otherwise
+// read millions of index entries. One small row per extension and location
+// takes a write per file written; the triggers stay through a bulk load.
+const char *const kCountsTable = R"SQL(
+CREATE TABLE file_counts (
+    location_id INTEGER NOT NULL,
+    is_dir INTEGER NOT NULL,
+    extension TEXT NOT NULL,
+    files INTEGER NOT NULL,
+    bytes INTEGER NOT NULL,
+    PRIMARY KEY(location_id, is_dir, extension)
+) WITHOUT ROWID;
+)SQL";
+
+const char *const kCountsAdd =
+    "    INSERT INTO file_counts(location_id, is_dir, extension, files, bytes) "
+    "VALUES(new.location_id, new.is_dir, new.extension, 1, new.size) "
+    "ON CONFLICT DO UPDATE SET files = files + 1, bytes = bytes + excluded.bytes;\n";
+const char *const kCountsRemove =
+    "    UPDATE file_counts SET files = files - 1, bytes = bytes - old.size "
+    "WHERE location_id = old.location_id AND is_dir = old.is_dir AND extension = old.extension;\n";
+
+const TriggerDef kCountsTriggers[] = {
+    {"files_counts_ai", "AFTER INSERT ON files BEGIN\n%1END"},
+    {"files_counts_ad", "AFTER DELETE ON files BEGIN\n%2END"},
+    {"files_counts_au", "AFTER UPDATE OF location_id, is_dir, extension, size ON files BEGIN\n%2%1END"},
+};
+
+QString countsTriggerDdl(const TriggerDef &trigger)
+{
+    QString definition = QString::fromLatin1(trigger.definition);
+    definition.replace(QLatin1String("%1"), QLatin1String(kCountsAdd));
+    definition.replace(QLatin1String("%2"), QLatin1String(kCountsRemove));
+    return QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 %2").arg(QLatin1String(trigger.name), definition);
+}
+
 QString indexDdl(const IndexDef &index)
 {
     return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 %2")
@@ -224,11 +262,11 @@ QByteArray baseSchemaScript(bool bulkLoaded)
         for (const TriggerDef &trigger : kFtsTriggers)
             script += triggerDdl(trigger, true) + QLatin1String(";\n");
     }
+    // The substring index and its triggers stay through a bulk load: only
+    // rows with such text reach it, and rebuilding it would read every row.
     script += cjkTableScript();
-    if (bulkLoaded) {
-        for (int i = 0; i < 3; ++i)
-            script += cjkTriggerDdl(i, true) + QLatin1String(";\n");
-    }
+    for (int i = 0; i < 3; ++i)
+        script += cjkTriggerDdl(i, true) + QLatin1String(";\n");
     script += QLatin1String(kBaseTablesAfterFiles);
     return script.toUtf8();
 }
@@ -301,6 +339,29 @@ CREATE TABLE IF NOT EXISTS content_checks (
 );
 )SQL";
 
+// Created and filled in one transaction with its triggers, so that no row
+// written meanwhile by another connection is counted twice or not at all. A
+// failure leaves the catalogue without it (its counts read 0) for the next
+// open to try again, its message in lastError.
+void ensureFileCounts(Database &db)
+{
+    if (db.queryInt64(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'file_counts'")) > 0) {
+        for (const TriggerDef &trigger : kCountsTriggers)
+            db.exec(countsTriggerDdl(trigger));
+        return;
+    }
+    Transaction txn(db);
+    if (!txn.isActive())
+        return;
+    db.exec(QString::fromLatin1(kCountsTable));
+    for (const TriggerDef &trigger : kCountsTriggers)
+        db.exec(countsTriggerDdl(trigger));
+    db.exec(QStringLiteral("INSERT INTO file_counts(location_id, is_dir, extension, files, bytes) "
+                           "SELECT location_id, is_dir, extension, COUNT(*), SUM(size) FROM files "
+                           "GROUP BY location_id, is_dir, extension"));
+    txn.commit();
+}
+
 constexpr qint64 kSchemaVersion = 8;
 
 } // namespace
@@ -338,6 +399,10 @@ bool Database::open(const QString &path)
     exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     exec(QStringLiteral("PRAGMA foreign_keys=ON"));
     exec(QStringLiteral("PRAGMA busy_timeout=5000"));
+    // A row that INSERT OR REPLACE removes (insertFiles writes so) has its
+    // delete triggers run like any other deletion; without this its full-text
+    // entry, substring-index entry and counts would stay behind.
+    exec(QStringLiteral("PRAGMA recursive_triggers=ON"));
     // A large catalogue is read, not written, most of the time, and its
     // listings and counts hop through the table in index order: through the
     // memory map such a hop costs no read call, and the page cache holds the
@@ -379,6 +444,7 @@ bool Database::open(const QString &path)
 
     exec(QStringLiteral("INSERT OR IGNORE INTO meta(key, value) VALUES('schema_version', '1')"));
     migrate();
+    ensureFileCounts(*this);
     // Once the migration has added the columns it reads. A live bulk load
     // fills it when it ends.
     if (!hadCjkIndex && !loading)

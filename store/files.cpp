@@ -48,8 +48,8 @@ QList<LocationInfo> Database::listLocations()
     QList<LocationInfo> locations;
     Statement st(m_db, QStringLiteral(R"sql(
         SELECT l.id, l.path,
-          (SELECT COUNT(*) FROM files f WHERE f.location_id = l.id AND f.is_dir = 0),
-          (SELECT COALESCE(SUM(f.size), 0) FROM files f WHERE f.location_id = l.id),
+          (SELECT COALESCE(SUM(c.files), 0) FROM file_counts c WHERE c.location_id = l.id AND c.is_dir = 0),
+          (SELECT COALESCE(SUM(c.bytes), 0) FROM file_counts c WHERE c.location_id = l.id),
           EXISTS(SELECT 1 FROM meta m WHERE m.key = 'location_offline_' || l.id)
         FROM locations l ORDER BY l.path)sql"));
     while (st.next())

@@ -102,14 +102,16 @@ QList<FileRow> Database::allFiles(int limit, int offset, const QString &orderBy)
     return readFileRows(st, limit);
 }
 
+// The counts of whole locations and of the catalogue are sums of file_counts
+// (database.cpp), a row per location and extension, not passes over files.
 qint64 Database::allFileCount()
 {
-    return queryInt64(QStringLiteral("SELECT COUNT(*) FROM files WHERE is_dir = 0"));
+    return queryInt64(QStringLiteral("SELECT COALESCE(SUM(files), 0) FROM file_counts WHERE is_dir = 0"));
 }
 
 qint64 Database::totalFileBytes()
 {
-    return queryInt64(QStringLiteral("SELECT COALESCE(SUM(size), 0) FROM files WHERE is_dir = 0"));
+    return queryInt64(QStringLiteral("SELECT COALESCE(SUM(bytes), 0) FROM file_counts WHERE is_dir = 0"));
 }
 
 QList<FileRow> Database::locationFiles(qint64 locationId, int limit, int offset, const QString &orderBy)
@@ -126,7 +128,8 @@ QList<FileRow> Database::locationFiles(qint64 locationId, int limit, int offset,
 
 qint64 Database::locationFileCount(qint64 locationId)
 {
-    Statement st(m_db, QStringLiteral("SELECT COUNT(*) FROM files f WHERE f.is_dir = 0 AND f.location_id = ?1"));
+    Statement st(m_db, QStringLiteral(
+        "SELECT COALESCE(SUM(files), 0) FROM file_counts WHERE location_id = ?1 AND is_dir = 0"));
     st.bindInt64(1, locationId);
     return countOf(st);
 }
@@ -329,7 +332,7 @@ qint64 Database::collectionFileCount(qint64 collectionId)
 QList<qint64> Database::navCounts()
 {
     Statement st(m_db, QStringLiteral(R"sql(
-        SELECT (SELECT COUNT(*) FROM files WHERE is_dir = 0),
+        SELECT (SELECT COALESCE(SUM(files), 0) FROM file_counts WHERE is_dir = 0),
                (SELECT COUNT(*) FROM file_tags),
                (SELECT COUNT(*) FROM virtual_folder_files))sql"));
     if (!st.next())
@@ -337,17 +340,11 @@ QList<qint64> Database::navCounts()
     return {st.int64(0), st.int64(1), st.int64(2)};
 }
 
-// The extensions are found by hopping through idx_files_dir_ext from one
-// distinct value to the next, and each is counted over its own range of the
-// index: half the time of grouping the million entries one by one.
 QMap<QString, qint64> Database::extensionCounts()
 {
     QMap<QString, qint64> counts;
-    Statement st(m_db, QStringLiteral(
-        "WITH RECURSIVE e(x) AS (SELECT (SELECT MIN(extension) FROM files WHERE is_dir = 0 AND extension > '') "
-        "UNION ALL SELECT (SELECT MIN(extension) FROM files WHERE is_dir = 0 AND extension > e.x) FROM e "
-        "WHERE e.x IS NOT NULL) "
-        "SELECT x, (SELECT COUNT(*) FROM files WHERE is_dir = 0 AND extension = e.x) FROM e WHERE x IS NOT NULL"));
+    Statement st(m_db, QStringLiteral("SELECT extension, SUM(files) FROM file_counts WHERE is_dir = 0 AND "
+                                      "extension <> '' GROUP BY extension HAVING SUM(files) > 0"));
     while (st.next())
         counts.insert(st.text(0), st.int64(1));
     return counts;

@@ -133,7 +133,7 @@ QList<DuplicateGroup> Database::duplicateGroups(int offset)
 
 LibraryStats Database::libraryStats()
 {
-    // The file count and the bytes share one pass; the duplicate groups are
+    // The file and folder counts and the bytes are sums of file_counts; the duplicate groups are
     // formed once, on idx_files_dup_scan, for both of their counters, and a
     // group's size is read by fingerprint once per group instead of once per
     // candidate row. The tagged files are found from file_tags (CROSS JOIN
@@ -141,11 +141,12 @@ LibraryStats Database::libraryStats()
     // file of the catalogue). The four image counters share one pass over
     // the image extensions.
     Statement st(m_db, QStringLiteral(
-        "SELECT plain.n, (SELECT COUNT(*) FROM files WHERE is_dir=1), (SELECT COUNT(*) FROM locations), plain.bytes, "
+        "SELECT plain.n, (SELECT COALESCE(SUM(files), 0) FROM file_counts WHERE is_dir=1), "
+        "(SELECT COUNT(*) FROM locations), plain.bytes, "
         "(SELECT COUNT(DISTINCT ft.file_id) FROM file_tags ft CROSS JOIN files f2 ON f2.id=ft.file_id AND "
         "f2.is_dir=0), dup.groups, dup.bytes, img.total, img.exif, img.ocr, img.ai, (SELECT COUNT(*) FROM rules), "
-        "(SELECT COUNT(*) FROM collections) FROM (SELECT COUNT(*) AS n, COALESCE(SUM(size),0) AS bytes FROM files "
-        "WHERE is_dir=0) plain, (SELECT COUNT(*) AS total, COUNT(exif_json) AS exif, COUNT(ocr_text) AS ocr, "
+        "(SELECT COUNT(*) FROM collections) FROM (SELECT COALESCE(SUM(files),0) AS n, COALESCE(SUM(bytes),0) AS bytes "
+        "FROM file_counts WHERE is_dir=0) plain, (SELECT COUNT(*) AS total, COUNT(exif_json) AS exif, COUNT(ocr_text) AS ocr, "
         "COUNT(ai_tags) AS ai FROM files WHERE is_dir=0 AND extension IN %1) img, (SELECT COUNT(*) AS groups, "
         "COALESCE(SUM((SELECT s.size FROM files s%2 WHERE s.fingerprint = g.fingerprint "
         "AND s.fingerprint IS NOT NULL AND s.fingerprint != '' AND s.is_dir = 0 LIMIT 1)*(n-1)),0) AS bytes FROM "
@@ -169,8 +170,9 @@ LibraryStats Database::libraryStats()
 QList<ExtensionStat> Database::topExtensionsBySize(int limit)
 {
     QList<ExtensionStat> result;
-    Statement st(m_db, QStringLiteral("SELECT extension, COUNT(*), SUM(size) FROM files WHERE is_dir=0 AND "
-                                      "extension<>'' GROUP BY extension ORDER BY SUM(size) DESC LIMIT ?1"));
+    Statement st(m_db, QStringLiteral("SELECT extension, SUM(files), SUM(bytes) FROM file_counts WHERE is_dir=0 AND "
+                                      "extension<>'' GROUP BY extension HAVING SUM(files) > 0 ORDER BY SUM(bytes) DESC "
+                                      "LIMIT ?1"));
     st.bindInt64(1, limit);
     while (st.next())
         result.append({st.text(0), st.int64(1), st.int64(2)});

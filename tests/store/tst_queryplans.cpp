@@ -110,12 +110,14 @@ void TestQueryPlans::indexDriven_data()
     QTest::newRow("recent files") << Operation([](Database &db) { db.recentFiles(); }) << pageStart
                                   << QStringList("SEARCH f USING INDEX idx_files_dir_mtime (is_dir=?)") << QString();
 
+    // Counts of locations, extensions and the catalogue add up the kept
+    // per-extension rows, never the files.
     QTest::newRow("extension counts")
-        << Operation([](Database &db) { db.extensionCounts(); }) << QStringLiteral("WITH RECURSIVE e(x)")
-        << QStringList({"SEARCH files USING COVERING INDEX idx_files_dir_ext (is_dir=? AND extension>?)",
-                        "SEARCH files USING COVERING INDEX idx_files_dir_ext (is_dir=? AND extension>?)",
-                        "SEARCH files USING COVERING INDEX idx_files_dir_ext (is_dir=? AND extension=?)"})
-        << QString();
+        << Operation([](Database &db) { db.extensionCounts(); }) << QStringLiteral("SELECT extension, SUM(files)")
+        << QStringList("SCAN file_counts") << QStringLiteral("USE TEMP B-TREE FOR GROUP BY");
+    QTest::newRow("location count")
+        << Operation([](Database &db) { db.locationFileCount(1); }) << QStringLiteral("SELECT COALESCE(SUM(files)")
+        << QStringList("SEARCH file_counts USING PRIMARY KEY (location_id=? AND is_dir=?)") << QString();
 
     // The count walks the candidates in the index's order: no sort.
     QTest::newRow("duplicate group count")
@@ -143,7 +145,7 @@ void TestQueryPlans::indexDriven_data()
                         "SEARCH s USING INDEX idx_files_dup_scan (fingerprint=?)",
                         "SCAN ft USING COVERING INDEX sqlite_autoindex_file_tags_1",
                         "SEARCH f2 USING INTEGER PRIMARY KEY (rowid=?)",
-                        "SEARCH files USING INDEX idx_files_dir_ext (is_dir=? AND extension=?)"})
+                        "SEARCH files USING INDEX idx_files_dir_ext (is_dir=? AND extension=?)", "SCAN file_counts"})
         << QString();
     // Tag pages and tag searches test each file with one seek on its id, not
     // one per tag of the subtree (the tag column of the row is the other seek).
