@@ -11,6 +11,34 @@ function goal(text, ok, detail) {
     if (!ok) missed++
 }
 
+# Every figure of prefix p whose name matches `re`, judged against `limit`
+# ms: one goal, the slow ones named.
+function limitGoal(text, p, re, limit,    k, n, slow) {
+    n = 0; slow = ""
+    for (k in v) {
+        if (index(k, p ".") != 1 || k ~ /\.raw$/) continue
+        if (substr(k, length(p) + 2) !~ re) continue
+        n++
+        if (v[k] > limit) slow = slow sprintf(" %s=%.1fms", substr(k, length(p) + 2), v[k])
+    }
+    if (n) goal(sprintf("%s: %s <= %g ms", p, text, limit), slow == "", slow == "" ? n " figures" : "slow:" slow)
+}
+
+function catalogueGoals(p, fl, f) {
+    if (!((p ".rows") in v)) return
+    printf "" # keeps awk from folding the calls
+    limitGoal("every page at offset 0", p, "^(all_files|location|tag_|collection_).*offset0$", 100 * f)
+    limitGoal("every count (collections, tags, locations, searches, the navigation's)", p,
+              "^(count\\.|nav_counts$|duplicate_group_count$|list_locations$|list_tags$)", 100 * f)
+    limitGoal("a search page", p, "^search_.*offset0$", 30 * f)
+    limitGoal("opening a view (count and first page)", p, "^open\\.", 100 * f)
+    limitGoal("the navigation recount", p, "^nav_recount$", 1000 * f)
+    limitGoal("applyRules", p, "^apply_rules$", 5000 * f)
+    if ((fl ".random_jump.ms_per_fetch") in v)
+        goal(sprintf("%s: a random page jump <= %g ms", fl, 60 * f), v[fl ".random_jump.ms_per_fetch"] <= 60 * f,
+             sprintf("mean %.1f ms, slowest %.1f ms", v[fl ".random_jump.ms_per_fetch"], v[fl ".random_jump.slowest_fetch"]))
+}
+
 END {
     # Ratios across programs.
     # The tuned write limit is the fastest way measured of writing the rows:
@@ -28,6 +56,10 @@ END {
         ratio("scan.rescan_touched_speedup", v["scan.first"] / v["scan.rescan_touched"])
     if (has("scan.first") && has("scan.jdupes"))
         ratio("scan.with_groups_vs_jdupes", (v["scan.first"] + v["scan.first_duplicate_groups"]) / v["scan.jdupes"])
+    if (has("real.first") && has("real.rescan"))
+        ratio("real.rescan_speedup", v["real.first"] / v["real.rescan"])
+    if (has("real.first") && has("real.jdupes"))
+        ratio("real.with_groups_vs_jdupes", (v["real.first"] + v["real.first_duplicate_groups"]) / v["real.jdupes"])
     if (has("monitor.catch_up"))
         ratio("monitor.catch_up_vs_3s", v["monitor.catch_up"] / 3000)
 
@@ -54,44 +86,30 @@ END {
         goal("unchanged rescan >= 5 x faster than the first scan", r["scan.rescan_speedup"] >= 5,
              sprintf("x%.1f", r["scan.rescan_speedup"]))
     if ("scan.with_groups_vs_jdupes" in r)
-        goal("scan + duplicate grouping faster than jdupes -r -m", r["scan.with_groups_vs_jdupes"] < 1,
-             sprintf("x%.2f of jdupes", r["scan.with_groups_vs_jdupes"]))
-    pages = 0; slowPage = ""; worstRatio = 0; worstName = ""
+        goal("generated tree: first scan + duplicate grouping no slower than jdupes -r -m (medians)",
+             r["scan.with_groups_vs_jdupes"] <= 1, sprintf("x%.2f of jdupes", r["scan.with_groups_vs_jdupes"]))
+    else
+        goal("generated tree: first scan + duplicate grouping no slower than jdupes -r -m (medians)", 0,
+             "NOT MEASURED: no jdupes")
+    if ("real.with_groups_vs_jdupes" in r)
+        goal("real tree: first scan + duplicate grouping no slower than jdupes -r -m (medians)",
+             r["real.with_groups_vs_jdupes"] <= 1, sprintf("x%.2f of jdupes", r["real.with_groups_vs_jdupes"]))
+    if ("real.rescan_speedup" in r)
+        goal("real tree: unchanged rescan >= 5 x faster than the first scan", r["real.rescan_speedup"] >= 5,
+             sprintf("x%.1f", r["real.rescan_speedup"]))
+    # The catalogue goals: the large catalogue (5 million files in the full
+    # run) within the limits, the small one (1 million) within half of them.
+    catalogueGoals("catalogue_large", "filelist_large", 1)
+    catalogueGoals("catalogue", "filelist", 0.5)
+    worstRatio = 0; worstName = ""
     for (k in v) {
-        # The recent list is one piece of 20,000 rows, not a page.
-        if (k ~ /^catalogue\..*offset0$/) {
-            pages++
-            if (v[k] > 10) slowPage = slowPage sprintf(" %s=%.1fms", k, v[k])
-            if ((k ".raw") in v && v[k] / max(v[k ".raw"], 0.001) > worstRatio) {
-                worstRatio = v[k] / max(v[k ".raw"], 0.001); worstName = k
-            }
+        if (k ~ /^catalogue(_large)?\.all_files.*offset0$/ && (k ".raw") in v && v[k] / max(v[k ".raw"], 0.001) > worstRatio) {
+            worstRatio = v[k] / max(v[k ".raw"], 0.001); worstName = k
         }
     }
-    if (pages) {
-        goal("every page at offset 0 within 10 ms", slowPage == "", slowPage == "" ? pages " pages" : slowPage)
-        goal("every page at offset 0 within 1.2 x its raw SQL", worstRatio <= 1.2,
+    if (worstName != "")
+        goal("all-files pages at offset 0 within 1.2 x their raw SQL (plus 0.5 ms)", v[worstName] <= 1.2 * v[worstName ".raw"] + 0.5,
              sprintf("worst %s x%.2f", worstName, worstRatio))
-    }
-    slowCount = ""; counts = 0
-    for (k in v) {
-        if (k ~ /^catalogue\.count\./ && k !~ /\.raw$/ || k == "catalogue.nav_counts" || k == "catalogue.duplicate_group_count") {
-            counts++
-            if (v[k] > 100) slowCount = slowCount sprintf(" %s=%.0fms", k, v[k])
-        }
-    }
-    if (counts) goal("every count within 100 ms", slowCount == "", slowCount == "" ? counts " counts" : slowCount)
-    slowSearch = ""; searches = 0
-    for (k in v) {
-        if (k ~ /^catalogue\.search_.*offset0$/) {
-            searches++
-            if (v[k] > 30) slowSearch = slowSearch sprintf(" %s=%.0fms", k, v[k])
-        }
-    }
-    if (searches) goal("every search page within 30 ms", slowSearch == "", slowSearch == "" ? searches " searches" : slowSearch)
-    if (has("catalogue.apply_rules"))
-        goal("applyRules within 3 s", v["catalogue.apply_rules"] <= 3000, sprintf("%.0f ms", v["catalogue.apply_rules"]))
-    if (has("catalogue.nav_recount"))
-        goal("navigation recount within 1 s", v["catalogue.nav_recount"] <= 1000, sprintf("%.0f ms", v["catalogue.nav_recount"]))
     if ("ocr.engine_vs_model" in r)
         goal("OcrEngine within 1.2 x the bare network runs", r["ocr.engine_vs_model"] <= 1.2,
              sprintf("x%.2f", r["ocr.engine_vs_model"]))

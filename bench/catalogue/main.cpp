@@ -1,15 +1,22 @@
-// bench_catalogue <catalogue>: every page, count and summary operation of the
-// store on a catalogue made by gen-catalogue, each as the store runs it and,
-// beside it, its SQL run raw on a second connection (prepare, bind, step,
-// read the columns), so the store's own overhead shows as a ratio. Medians of
-// several runs; "BENCH catalogue.<op> <ms> ms", "BENCH catalogue.<op>.raw ...",
-// "RATIO catalogue.<op>.vs_raw ...".
+// bench_catalogue <catalogue> [rounds] [prefix]: every page, count and
+// summary operation of the store on a catalogue made by gen-catalogue, each as
+// the store runs it and, beside it, SQL run raw on a second connection
+// (prepare, bind, step, read the columns), so the store's own overhead shows
+// as a ratio. Where the store picks its statements at run time (searches, tag
+// pages) the raw side is written independently: the faster of the plans
+// SQLite can take on the schema (an index collecting the matches, or the
+// list's order walked), not the store's own statement. Medians of several
+// runs; "BENCH <prefix>.<op> <ms> ms", "BENCH <prefix>.<op>.raw ...",
+// "RATIO <prefix>.<op>.vs_raw ..."; the prefix defaults to "catalogue".
 
 #include "bench/common/benchcommon.h"
 #include "store/database.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDateTime>
+#include <QTime>
+#include <QHash>
 #include <QList>
 #include <QStringList>
 
@@ -24,6 +31,8 @@ const QString kColumns = QStringLiteral(
     "file_tags ft   JOIN tags t ON t.id = ft.tag_id WHERE ft.file_id = f.id) ");
 const QString kImages = QStringLiteral("('jpg','jpeg','png','bmp','webp','tif','tiff','gif')");
 constexpr int kPage = 600; // the file list's page
+// The first word of every figure's name.
+QString g_prefix = QStringLiteral("catalogue");
 
 // The statements the store's own connection runs while `g_recording` is set,
 // for raw twins of operations whose statements the store chooses at run time.
@@ -137,7 +146,7 @@ public:
     double store(const QString &name, const std::function<void()> &op)
     {
         const double ms = medianMs(op, m_rounds, 4000);
-        benchReport(QStringLiteral("catalogue.") + name, ms, QStringLiteral("ms"));
+        benchReport(g_prefix + QLatin1Char('.') + name, ms, QStringLiteral("ms"));
         return ms;
     }
 
@@ -147,8 +156,25 @@ public:
     {
         const double rawMs = medianMs([&] { m_raw.run(sql, params); }, m_rounds, 4000);
         const double ms = store(name, op);
-        benchReport(QStringLiteral("catalogue.%1.raw").arg(name), rawMs, QStringLiteral("ms"));
-        ratioReport(QStringLiteral("catalogue.%1.vs_raw").arg(name), ms / std::max(rawMs, 0.001));
+        benchReport(QStringLiteral("%1.%2.raw").arg(g_prefix, name), rawMs, QStringLiteral("ms"));
+        ratioReport(QStringLiteral("%1.%2.vs_raw").arg(g_prefix, name), ms / std::max(rawMs, 0.001));
+        return ms;
+    }
+
+    // The store operation and the fastest of independent raw statements for
+    // the same result.
+    double best(const QString &name, const std::function<void()> &op, const QStringList &alternatives,
+                const QList<Param> &params)
+    {
+        double rawMs = -1;
+        for (const QString &sql : alternatives) {
+            const double ms = medianMs([&] { m_raw.run(sql, params); }, m_rounds, 4000);
+            if (rawMs < 0 || ms < rawMs)
+                rawMs = ms;
+        }
+        const double ms = store(name, op);
+        benchReport(QStringLiteral("%1.%2.raw").arg(g_prefix, name), rawMs, QStringLiteral("ms"));
+        ratioReport(QStringLiteral("%1.%2.vs_raw").arg(g_prefix, name), ms / std::max(rawMs, 0.001));
         return ms;
     }
 
@@ -162,8 +188,8 @@ public:
                 m_raw.run(sql, params);
         }, m_rounds, 4000);
         const double ms = store(name, op);
-        benchReport(QStringLiteral("catalogue.%1.raw").arg(name), rawMs, QStringLiteral("ms"));
-        ratioReport(QStringLiteral("catalogue.%1.vs_raw").arg(name), ms / std::max(rawMs, 0.001));
+        benchReport(QStringLiteral("%1.%2.raw").arg(g_prefix, name), rawMs, QStringLiteral("ms"));
+        ratioReport(QStringLiteral("%1.%2.vs_raw").arg(g_prefix, name), ms / std::max(rawMs, 0.001));
         return ms;
     }
 
@@ -201,11 +227,17 @@ int main(int argc, char **argv)
     }
     const QString path = args.at(1);
     const int rounds = args.size() > 2 ? args.at(2).toInt() : 5;
+    if (args.size() > 3)
+        g_prefix = args.at(3);
     Database db;
     // The "void (*)(void)" type is the registration's own way of taking any entry point.
     const auto trace = reinterpret_cast<void (*)(void)>(traceConnection);
     sqlite3_auto_extension(trace);
+    // The first open of a catalogue written before the substring index and
+    // the kept counts fills them: that one-off cost shows here.
+    const double openStart = nowMs();
     const bool opened = db.open(path);
+    const double openMs = nowMs() - openStart;
     sqlite3_cancel_auto_extension(trace);
     if (!opened) {
         benchSay(QStringLiteral("cannot open %1: %2").arg(path, db.lastError()));
@@ -216,7 +248,34 @@ int main(int argc, char **argv)
 
     const qint64 files = db.allFileCount();
     const int deep = int(files / 2);
-    benchReport(QStringLiteral("catalogue.rows"), double(files), QStringLiteral("files"));
+    benchReport(g_prefix + QStringLiteral(".rows"), double(files), QStringLiteral("files"));
+    benchReport(g_prefix + QStringLiteral(".first_open"), openMs, QStringLiteral("ms"));
+    // What the structures cost on disk (one pass over the pages).
+    {
+        QHash<QString, double> mib;
+        sqlite3 *handle = nullptr;
+        if (sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt *st = nullptr;
+            if (sqlite3_prepare_v2(handle, "SELECT name, SUM(pgsize) FROM dbstat GROUP BY name", -1, &st, nullptr)
+                == SQLITE_OK) {
+                while (sqlite3_step(st) == SQLITE_ROW) {
+                    QString name = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+                    for (const char *table : {"file_cjk", "file_fts"}) {
+                        if (name.startsWith(QLatin1String(table) + QLatin1Char('_')))
+                            name = QLatin1String(table);
+                    }
+                    mib[name] += double(sqlite3_column_int64(st, 1)) / 1048576.0;
+                }
+            }
+            sqlite3_finalize(st);
+        }
+        sqlite3_close(handle);
+        for (const char *name : {"files", "file_fts", "file_cjk", "file_counts", "file_tags"})
+            benchReport(QStringLiteral("%1.size.%2").arg(g_prefix, QLatin1String(name)), mib.value(QLatin1String(name)),
+                        QStringLiteral("MiB"));
+    }
+    benchReport(g_prefix + QStringLiteral(".cjk_rows"),
+                double(db.queryInt64(QStringLiteral("SELECT COUNT(*) FROM file_cjk_src"))), QStringLiteral("files"));
     benchSay(QStringLiteral("catalogue: %1 files; deep pages at offset %2").arg(files).arg(deep));
 
     // All files in the four orders, at the top and half way down.
@@ -271,46 +330,119 @@ int main(int argc, char **argv)
                  .arg(leaf.fileCount)
                  .arg(sparse.name)
                  .arg(sparse.fileCount));
-    // The store chooses a tag page's statements (a walk of the first files of
-    // the order, then the assignments); the raw side runs the same ones.
+    // A tag's subtree as a literal id list, for the raw statements.
+    const auto subtreeIds = [&tags](qint64 top) {
+        QList<qint64> ids{top};
+        for (int i = 0; i < ids.size(); ++i) {
+            for (const TagInfo &t : tags) {
+                if (t.parentId == ids.at(i) && !ids.contains(t.id))
+                    ids.append(t.id);
+            }
+        }
+        QStringList text;
+        for (const qint64 id : ids)
+            text.append(QString::number(id));
+        return QLatin1Char('(') + text.join(QLatin1Char(',')) + QLatin1Char(')');
+    };
+    // Raw: the list's order walked with one probe of the file's assignments,
+    // or the subtree's assignments collected and their files sorted.
     const QList<std::pair<QString, TagInfo>> tagViews = {
         {QStringLiteral("root"), root}, {QStringLiteral("leaf"), leaf}, {QStringLiteral("sparse"), sparse}};
     for (const auto &[which, tag] : tagViews) {
-        const auto page = [&] { db.tagFiles(tag.id, kPage, 0); };
-        const auto count = [&] { db.tagFileCount(tag.id); };
-        b.pair(QStringLiteral("tag_%1.offset0").arg(which), page, statementsOf(page),
-               {num(tag.id), num(kPage), num(kPage), num(0)});
-        b.pair(QStringLiteral("count.tag_%1").arg(which), count, statementsOf(count), {num(tag.id)});
+        const QString ids = subtreeIds(tag.id);
+        b.best(QStringLiteral("tag_%1.offset0").arg(which), [&] { db.tagFiles(tag.id, kPage, 0); },
+               {kColumns + QStringLiteral("FROM files f WHERE f.is_dir = 0 AND EXISTS(SELECT 1 FROM file_tags ft WHERE "
+                                          "ft.file_id = f.id AND +ft.tag_id IN %1) ORDER BY f.mtime DESC LIMIT ?1")
+                               .arg(ids),
+                kColumns + QStringLiteral("FROM files f WHERE f.id IN (SELECT file_id FROM file_tags WHERE tag_id IN %1) "
+                                          "AND +f.is_dir = 0 ORDER BY f.mtime DESC LIMIT ?1")
+                               .arg(ids)},
+               {num(kPage)});
+        b.best(QStringLiteral("count.tag_%1").arg(which), [&] { db.tagFileCount(tag.id); },
+               {QStringLiteral("SELECT COUNT(*) FROM files f WHERE f.id IN (SELECT file_id FROM file_tags WHERE tag_id "
+                               "IN %1) AND +f.is_dir = 0")
+                    .arg(ids)},
+               {});
     }
 
-    // Searches, and the collections (stored searches).
-    const QStringList searches = {QStringLiteral("report"), QStringLiteral("ext:pdf bigger:1mb"),
-                                  QStringLiteral("tag:%1 year:2023").arg(root.name), QStringLiteral("发票")};
-    for (const QString &query : searches) {
-        QString sql;
-        QList<QueryBinding> bindings;
-        if (!Database::compileQuery(query, sql, bindings)) {
-            benchSay(QStringLiteral("query does not compile: %1").arg(query));
-            continue;
-        }
+    // Searches, each with raw statements written for it by hand: its matches
+    // collected through the index that serves its condition and sorted, or the
+    // list's order walked with the condition tested per file.
+    const qint64 y2023 = QDateTime(QDate(2023, 1, 1), QTime(0, 0)).toSecsSinceEpoch();
+    const qint64 y2024 = QDateTime(QDate(2024, 1, 1), QTime(0, 0)).toSecsSinceEpoch();
+    const QString order = QStringLiteral(" ORDER BY f.mtime DESC LIMIT 600");
+    struct Search {
+        QString key;
+        QString query;
+        QString collect; // " AND ..." conditions after "WHERE", collecting through an index
+        QString walk;    // the same conditions for walking the mtime order
         QList<Param> params;
-        for (const QueryBinding &binding : bindings)
-            params.append(binding.isInt ? num(binding.intValue) : txt(binding.text));
-        const QString name = QStringLiteral("search_%1").arg(label(query));
-        benchSay(QStringLiteral("%1 = \"%2\": %3 hits").arg(name, query).arg(db.queryFileCount(query)));
-        // The store picks a search's statements from the query (and, for one
-        // term, a count of its matches); the raw side runs the same ones.
-        const auto page = [&] { db.queryFiles(query, kPage, 0); };
-        const auto count = [&] { db.queryFileCount(query); };
-        b.pair(name + QStringLiteral(".offset0"), page, statementsOf(page), params + QList<Param>{num(kPage), num(0)});
-        b.pair(QStringLiteral("count.") + name, count, statementsOf(count), params);
+    };
+    const QString cjkIds = QStringLiteral(
+        "f.id IN (SELECT doc FROM file_cjk_terms WHERE term >= ?1 AND term <= ?1 || char(1114111, 1114111))");
+    const QString tagCondition = QStringLiteral("EXISTS(SELECT 1 FROM file_tags ft WHERE ft.file_id = f.id AND "
+                                                "+ft.tag_id IN %1)")
+                                     .arg(subtreeIds(root.id));
+    const QList<Search> searches = {
+        {QStringLiteral("report"), QStringLiteral("report"), QStringLiteral("f.id IN (SELECT rowid FROM file_fts WHERE file_fts MATCH ?1) AND +f.is_dir = 0"),
+         QStringLiteral("f.is_dir = 0 AND f.id IN (SELECT rowid FROM file_fts WHERE file_fts MATCH ?1)"),
+         {txt(QStringLiteral("\"report\"*"))}},
+        {QStringLiteral("ext_pdf_bigger_1mb"), QStringLiteral("ext:pdf bigger:1mb"), QStringLiteral("f.is_dir = 0 AND f.extension = ?1 AND +f.size > ?2"),
+         QStringLiteral("f.is_dir = 0 AND +f.extension = ?1 AND +f.size > ?2"), {txt(QStringLiteral("pdf")), num(1048576)}},
+        {QStringLiteral("tag_year_2023"), QStringLiteral("tag:%1 year:2023").arg(root.name),
+         QStringLiteral("f.is_dir = 0 AND f.mtime >= ?1 AND f.mtime < ?2 AND ") + tagCondition,
+         QStringLiteral("f.is_dir = 0 AND +f.mtime >= ?1 AND +f.mtime < ?2 AND ") + tagCondition, {num(y2023), num(y2024)}},
+        {QStringLiteral("cjk_two_characters"), QStringLiteral("发票"), cjkIds + QStringLiteral(" AND +f.is_dir = 0"),
+         QStringLiteral("f.is_dir = 0 AND ") + cjkIds, {txt(QStringLiteral("发票"))}},
+        {QStringLiteral("cjk_five_characters"), QStringLiteral("增值税发票"),
+         QStringLiteral("f.id IN (SELECT rowid FROM file_cjk WHERE file_cjk MATCH ?1) AND +f.is_dir = 0"),
+         QStringLiteral("f.is_dir = 0 AND f.id IN (SELECT rowid FROM file_cjk WHERE file_cjk MATCH ?1)"),
+         {txt(QStringLiteral("\"增值税发票\""))}},
+    };
+    for (const Search &s : searches) {
+        const QString name = QStringLiteral("search_%1").arg(s.key);
+        benchSay(QStringLiteral("%1 = \"%2\": %3 hits").arg(name, s.query).arg(db.queryFileCount(s.query)));
+        const QString walkIndex = s.query.startsWith(QLatin1String("tag:"))
+                                      ? QString()
+                                      : QStringLiteral(" INDEXED BY idx_files_dir_mtime");
+        b.best(name + QStringLiteral(".offset0"), [&] { db.queryFiles(s.query, kPage, 0); },
+               {kColumns + QStringLiteral("FROM files f WHERE ") + s.collect + order,
+                kColumns + QStringLiteral("FROM files f") + walkIndex + QStringLiteral(" WHERE ") + s.walk + order},
+               s.params);
+        b.best(QStringLiteral("count.") + name, [&] { db.queryFileCount(s.query); },
+               {QStringLiteral("SELECT COUNT(*) FROM files f WHERE ") + s.collect}, s.params);
     }
-    const QList<CollectionInfo> collections = db.listCollections();
-    if (!collections.isEmpty()) {
-        const qint64 id = collections.first().id;
-        b.store(QStringLiteral("collection.offset0"), [&] { db.collectionFiles(id, kPage, 0); });
-        b.store(QStringLiteral("count.collection"), [&] { db.collectionFileCount(id); });
+    // Opening a view: its count and its first page, as the file list does.
+    b.store(QStringLiteral("open.all_files"), [&] {
+        db.allFileCount();
+        db.allFiles(kPage, 0, FileSort{FileSort::Name, false});
+    });
+    b.store(QStringLiteral("open.location"), [&] {
+        db.locationFileCount(location);
+        db.locationFiles(location, kPage, 0, FileSort{});
+    });
+    b.store(QStringLiteral("open.tag_root"), [&] {
+        db.tagFileCount(root.id);
+        db.tagFiles(root.id, kPage, 0, FileSort{});
+    });
+    b.store(QStringLiteral("open.search_cjk"), [&] {
+        const SearchQuery q = db.compileSearchQuery(QStringLiteral("发票"));
+        db.queryFileCount(q);
+        db.queryFiles(q, kPage, 0, FileSort{});
+    });
+    // Every stored collection: count and first page.
+    for (const CollectionInfo &c : db.listCollections()) {
+        if (!c.isDynamic)
+            continue;
+        const QString name = label(c.query);
+        benchSay(QStringLiteral("collection \"%1\": %2 files").arg(c.query).arg(db.collectionFileCount(c.id)));
+        b.store(QStringLiteral("count.collection_%1").arg(name), [&] { db.collectionFileCount(c.id); });
+        b.store(QStringLiteral("collection_%1.offset0").arg(name), [&] { db.collectionFiles(c.id, kPage, 0); });
     }
+    b.pair(QStringLiteral("list_locations"), [&] { db.listLocations(); },
+           QStringLiteral("SELECT l.id, l.path, (SELECT COUNT(*) FROM files f WHERE f.location_id = l.id AND f.is_dir "
+                          "= 0), (SELECT COALESCE(SUM(f.size), 0) FROM files f WHERE f.location_id = l.id) FROM "
+                          "locations l ORDER BY l.path"));
 
     // Counts and summaries.
     b.pair(QStringLiteral("count.all_files"), [&] { db.allFileCount(); },
@@ -422,12 +554,12 @@ int main(int argc, char **argv)
     // Rules with the default rule set: once, as after a scan.
     const double t0 = nowMs();
     const RuleStats stats = db.applyRules();
-    benchReport(QStringLiteral("catalogue.apply_rules"), nowMs() - t0, QStringLiteral("ms"));
+    benchReport(g_prefix + QStringLiteral(".apply_rules"), nowMs() - t0, QStringLiteral("ms"));
     benchSay(QStringLiteral("applyRules: %1 rules, %2 tags assigned").arg(stats.rulesApplied).arg(stats.tagsAssigned));
     // Again over the unchanged catalogue, as the run after live changes or a
     // rescan mostly finds it.
     const double t1 = nowMs();
     db.applyRules();
-    benchReport(QStringLiteral("catalogue.apply_rules_rerun"), nowMs() - t1, QStringLiteral("ms"));
+    benchReport(g_prefix + QStringLiteral(".apply_rules_rerun"), nowMs() - t1, QStringLiteral("ms"));
     return 0;
 }

@@ -38,6 +38,9 @@ struct Options {
     qint64 duplicateGroups = 30000;
     double taggedShare = 0.30;
     double ocrShare = 0.03;
+    // Share of folders named, and filled with files named, in Chinese,
+    // Japanese or Korean.
+    double cjkShare = 0.10;
     QString language = QStringLiteral("en");
     quint32 seed = 1;
 };
@@ -172,6 +175,28 @@ const QList<Profile> &profiles()
     return all;
 }
 
+// Folder and file stems in Chinese, Japanese and Korean, as a user in those
+// languages names them.
+const QStringList &cjkFolders()
+{
+    static const QStringList folders = {
+        QStringLiteral("发票"),     QStringLiteral("合同"),   QStringLiteral("会议纪要"), QStringLiteral("旅行照片"),
+        QStringLiteral("家庭"),     QStringLiteral("报告"),   QStringLiteral("請求書"),   QStringLiteral("写真"),
+        QStringLiteral("ドキュメント"), QStringLiteral("영수증"), QStringLiteral("사진"),     QStringLiteral("工作资料")};
+    return folders;
+}
+
+const QStringList &cjkStems()
+{
+    static const QStringList stems = {
+        QStringLiteral("2023年增值税发票"), QStringLiteral("电子发票"),   QStringLiteral("劳动合同"),
+        QStringLiteral("第三季度报告"),     QStringLiteral("会议纪要"),   QStringLiteral("项目计划书"),
+        QStringLiteral("見積書"),           QStringLiteral("請求書"),     QStringLiteral("しゃしん"),
+        QStringLiteral("カタログ"),         QStringLiteral("영수증"),     QStringLiteral("계약서"),
+        QStringLiteral("简历"),             QStringLiteral("旅行"),       QStringLiteral("年度总结")};
+    return stems;
+}
+
 const QStringList &ocrPhrases()
 {
     static const QStringList phrases = {
@@ -243,7 +268,10 @@ bool parse(QCoreApplication &app, Options &o)
                                       QStringLiteral("code"), o.language);
     const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Random seed."), QStringLiteral("n"),
                                   QString::number(o.seed));
-    parser.addOptions({out, files, locations, dups, tagged, ocr, language, seed});
+    const QCommandLineOption cjk(QStringLiteral("cjk"),
+                                 QStringLiteral("Share of folders named in Chinese, Japanese or Korean."),
+                                 QStringLiteral("0..1"), QString::number(o.cjkShare));
+    parser.addOptions({out, files, locations, dups, tagged, ocr, cjk, language, seed});
     parser.process(app);
 
     bool ok = true;
@@ -266,6 +294,7 @@ bool parse(QCoreApplication &app, Options &o)
     o.duplicateGroups = qint64(number(dups, 0, 1e8));
     o.taggedShare = number(tagged, 0, 1);
     o.ocrShare = number(ocr, 0, 1);
+    o.cjkShare = number(cjk, 0, 1);
     o.seed = quint32(number(seed, 0, 4294967295.0));
     o.language = parser.value(language);
     if (ok && o.duplicateGroups * 2 > o.files) {
@@ -432,8 +461,9 @@ bool load(Sql &sql, const Options &o, Counts &counts)
             // hundred files.
             QString parent = QString::fromLatin1(p.root);
             const int depth = 1 + int(rng.bounded(3u));
+            const bool cjk = rng.generateDouble() < o.cjkShare;
             for (int d = 0; d < depth; ++d) {
-                QString name = pick(rng, p.folders);
+                QString name = pick(rng, cjk ? cjkFolders() : p.folders);
                 if (d == depth - 1)
                     name += QStringLiteral(" %1").arg(++folderSerial);
                 const QString made = addFolder(locId, parent, name);
@@ -444,7 +474,7 @@ bool load(Sql &sql, const Options &o, Counts &counts)
             const qint64 inFolder = std::min<qint64>(want - done, 20 + rng.bounded(280u));
             for (qint64 i = 0; i < inFolder; ++i) {
                 const QString ext = pickExtension(rng, p);
-                const QString stem = pick(rng, p.stems);
+                const QString stem = pick(rng, cjk && rng.bounded(2u) ? cjkStems() : p.stems);
                 const QString name = QStringLiteral("%1_%2%3")
                                          .arg(stem)
                                          .arg(nextId)

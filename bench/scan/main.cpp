@@ -21,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QStringList>
 #include <QThread>
 
@@ -153,14 +154,37 @@ int generate(const QString &root, const QStringList &args)
         if (!writeFile(path, o.size, o.seed, buffer))
             return 1;
     }
+    // Near duplicates: equal in size and in the first 64 KiB that the
+    // fingerprint reads, different further on, as a peer comparing whole
+    // contents tells apart.
+    const qint64 near = duplicates / 3;
+    qint64 nearWritten = 0;
+    for (qint64 i = 0; i < near && !originals.empty(); ++i) {
+        const Original &o = originals[size_t(i) % originals.size()];
+        if (o.size <= qint64(kHashed) + 1)
+            continue;
+        const std::string path = dirs[rng() % dirs.size()] + "/near" + std::to_string(i) + "_" + o.name;
+        if (!writeFile(path, o.size, o.seed, buffer))
+            return 1;
+        const int fd = ::open(path.c_str(), O_WRONLY);
+        const char differs = char(0x5A);
+        const bool ok = fd >= 0 && ::pwrite(fd, &differs, 1, o.size - 1) == 1;
+        if (fd >= 0)
+            ::close(fd);
+        if (!ok)
+            return 1;
+        ++nearWritten;
+    }
     ::sync();
     benchReport(QStringLiteral("scan.generate"), nowMs() - t0, QStringLiteral("ms"));
-    benchSay(QStringLiteral("tree: %1 files (%2 planted copies of %3 originals) in %4 folders up to %5 deep")
-                 .arg(files)
+    benchSay(QStringLiteral("tree: %1 files (%2 planted copies of %3 originals, %6 near copies differing after 64 "
+                            "KiB) in %4 folders up to %5 deep")
+                 .arg(files + nearWritten)
                  .arg(duplicates)
                  .arg(std::min<qint64>(qint64(originals.size()), duplicates))
                  .arg(folders)
-                 .arg(depth));
+                 .arg(depth)
+                 .arg(nearWritten));
     return 0;
 }
 
@@ -470,7 +494,44 @@ int scan(const QString &root, const QString &catalogue, const QString &label)
     benchReport(QStringLiteral("scan.%1_peak_rss").arg(label), peakRssMiB(), QStringLiteral("MiB"));
     benchSay(QStringLiteral("%1: %2 files, %3 errors, %4 duplicate groups").arg(label).arg(files).arg(errors).arg(groups));
     benchReport(QStringLiteral("scan.%1_groups").arg(label), double(groups), QStringLiteral("groups"));
-    return 0;
+
+    // A figure of a scan that went wrong measures nothing: the run fails.
+    QStringList faults;
+    if (errors > 0)
+        faults << QStringLiteral("the scan reported %1 errors").arg(errors);
+    if (files <= 0)
+        faults << QStringLiteral("the scan wrote no files");
+    if (db.queryInt64(QStringLiteral("SELECT integrity_check = 'ok' FROM pragma_integrity_check")) != 1)
+        faults << QStringLiteral("PRAGMA integrity_check fails");
+    for (const char *index : {"file_fts", "file_cjk"}) {
+        if (!db.exec(QStringLiteral("INSERT INTO %1(%1, rank) VALUES('integrity-check', 1)").arg(QLatin1String(index))))
+            faults << QStringLiteral("%1 fails its integrity check: %2").arg(QLatin1String(index), db.lastError());
+    }
+    // Every index and trigger a fresh catalogue has must be there after
+    // `finished`: a bulk load that did not restore them would leave every
+    // later figure without its indexes.
+    const QString fresh = catalogue + QStringLiteral(".fresh.db");
+    QFile::remove(fresh);
+    {
+        Database schema;
+        if (!schema.open(fresh))
+            faults << QStringLiteral("cannot create %1").arg(fresh);
+    }
+    if (db.exec(QStringLiteral("ATTACH '%1' AS fresh").arg(fresh))) {
+        const qint64 missing = db.queryInt64(QStringLiteral(
+            "SELECT COUNT(*) FROM (SELECT type, name FROM fresh.sqlite_master WHERE type IN ('index', 'trigger') "
+            "EXCEPT SELECT type, name FROM main.sqlite_master)"));
+        if (missing > 0)
+            faults << QStringLiteral("%1 indexes or triggers of the schema missing after finished").arg(missing);
+        db.exec(QStringLiteral("DETACH fresh"));
+    } else {
+        faults << QStringLiteral("cannot compare the schema: %1").arg(db.lastError());
+    }
+    for (const QString &suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        QFile::remove(fresh + suffix);
+    for (const QString &fault : faults)
+        benchSay(QStringLiteral("FAILED %1: %2").arg(label, fault));
+    return faults.isEmpty() ? 0 : 1;
 }
 
 int touch(const QString &root, double share)

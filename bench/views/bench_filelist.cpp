@@ -7,8 +7,9 @@
 //
 //   bench_filelist [rows]   (default 1000000; runs offscreen; building the
 //   million-row catalogue takes a few minutes)
-//   bench_filelist --catalogue <path> [scroll rows]   an existing catalogue
-//   (gen-catalogue); scroll rows default to all
+//   bench_filelist --catalogue <path> [scroll rows] [prefix]   an existing
+//   catalogue (gen-catalogue); scroll rows default to all, the figures' names
+//   begin with the prefix (default "filelist")
 
 #include "bench/common/benchcommon.h"
 #include "store/database.h"
@@ -27,6 +28,8 @@
 #include <random>
 
 namespace {
+
+QString g_prefix = QStringLiteral("filelist");
 
 QString residentMemory()
 {
@@ -109,10 +112,10 @@ void dataPasses(Database &db, qint64 total, int scrollRows)
             worst = std::max(worst, ms);
         }
         const double mean = fetchMs.empty() ? 0 : sum / double(fetchMs.size());
-        benchReport(QStringLiteral("filelist.%1.ms_per_fetch").arg(name), mean, QStringLiteral("ms"));
-        benchReport(QStringLiteral("filelist.%1.slowest_fetch").arg(name), worst, QStringLiteral("ms"));
-        benchReport(QStringLiteral("filelist.%1.fetches").arg(name), double(fetchMs.size()), QStringLiteral("fetches"));
-        benchReport(QStringLiteral("filelist.%1.wall").arg(name), wallMs, QStringLiteral("ms"));
+        benchReport(g_prefix + QStringLiteral(".%1.ms_per_fetch").arg(name), mean, QStringLiteral("ms"));
+        benchReport(g_prefix + QStringLiteral(".%1.slowest_fetch").arg(name), worst, QStringLiteral("ms"));
+        benchReport(g_prefix + QStringLiteral(".%1.fetches").arg(name), double(fetchMs.size()), QStringLiteral("fetches"));
+        benchReport(g_prefix + QStringLiteral(".%1.wall").arg(name), wallMs, QStringLiteral("ms"));
         fetchMs.clear();
     };
     summary(QStringLiteral("open"), 0);
@@ -143,6 +146,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const bool existing = argc > 2 && QByteArray(argv[1]) == "--catalogue";
+    if (existing && argc > 4)
+        g_prefix = QString::fromLocal8Bit(argv[4]);
     int rows = existing ? 0 : argc > 1 ? QByteArray(argv[1]).toInt() : 1000000;
 
     QTemporaryDir dir;
@@ -202,6 +207,6 @@ int main(int argc, char **argv)
     std::fflush(stdout);
 
     dataPasses(db, db.allFileCount(), existing && argc > 3 ? QByteArray(argv[3]).toInt() : rows);
-    benchReport(QStringLiteral("filelist.peak_rss"), peakRssMiB(), QStringLiteral("MiB"));
+    benchReport(g_prefix + QStringLiteral(".peak_rss"), peakRssMiB(), QStringLiteral("MiB"));
     return 0;
 }
