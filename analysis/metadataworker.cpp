@@ -65,7 +65,6 @@ struct ImageResult {
 
 void MetadataWorker::run(const QString &dbPath, const QString &modelsDir)
 {
-    stopRequested = false;
     QElapsedTimer clock;
     clock.start();
 

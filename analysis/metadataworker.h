@@ -22,6 +22,7 @@ public:
     ~MetadataWorker() override;
 
     // Set from any thread; the run stops after the chunk it is working on.
+    // Never cleared by the run: a stop set before it starts is kept.
     std::atomic<bool> stopRequested{false};
 
 public slots:

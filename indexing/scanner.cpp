@@ -136,7 +136,6 @@ qint64 Scanner::bulkLoadFloor() const
 
 void Scanner::run(qlonglong locationId, QString rootPath, QString dbPath)
 {
-    stopRequested = false;
     QElapsedTimer elapsed;
     elapsed.start();
 

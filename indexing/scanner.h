@@ -35,7 +35,9 @@ public:
     explicit Scanner(std::unique_ptr<platform::VolumeEnumeration> volumes, QObject *parent = nullptr);
     ~Scanner() override;
 
-    // Set from any thread to end a running scan at its next entry.
+    // Set from any thread to end a running scan at its next entry. A worker
+    // runs once: a stop set before `run` starts (Stop pressed while the
+    // thread was still starting) ends the scan at its first entry.
     std::atomic<bool> stopRequested{false};
 
     // The entries a first scan writes before it may turn into a bulk load

@@ -293,7 +293,6 @@ UsnMonitor::~UsnMonitor() = default;
 
 void UsnMonitor::run(const QString &dbPath)
 {
-    stopRequested = false;
     Database db;
     if (!db.open(dbPath)) {
         emit failed(tr("实时监控打开本地库失败：%1").arg(db.lastError()));

@@ -26,7 +26,8 @@ public:
     ~UsnMonitor() override;
 
     // Set by the owner to end the run; checked before each cycle, before each
-    // journal record and in each 100 ms step of the pause.
+    // journal record and in each 100 ms step of the pause. Never cleared by
+    // the run, so a stop set before it starts is kept.
     std::atomic<bool> stopRequested{false};
 
 public slots:

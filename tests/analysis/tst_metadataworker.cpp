@@ -330,8 +330,19 @@ void TestMetadataWorker::stopTakesEffectAtTheEndOfTheChunk()
     for (int k = 0; k < 70; ++k)
         QVERIFY(cat.add(QStringLiteral("img%1.png").arg(k), png) > 0);
 
+    // A stop set before the run starts (Stop pressed while the thread was
+    // still starting) is kept: nothing is analysed.
+    {
+        MetadataWorker early;
+        early.stopRequested = true;
+        QSignalSpy finished(&early, &MetadataWorker::finished);
+        early.run(cat.dbPath(), QString());
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.at(0).at(0).toLongLong(), 0);
+        QCOMPARE(cat.db.pendingAnalysisFiles(false, false).size(), 70);
+    }
+
     MetadataWorker worker;
-    worker.stopRequested = true; // cleared by run itself
     connect(&worker, &MetadataWorker::progress, this, [&worker](qlonglong processed) {
         if (processed == 8)
             worker.stopRequested = true;

@@ -208,6 +208,20 @@ private slots:
         QVERIFY(!rows.contains(order.at(256)));
     }
 
+    // Stop pressed while the scan's thread was still starting is not lost:
+    // the scan ends at its first entry instead of walking the whole tree.
+    void stopBeforeTheRunStarts()
+    {
+        ScanFixture fx;
+        for (int i = 0; i < 300; ++i)
+            fx.writeFile(QStringLiteral("f%1").arg(i), QByteArray("abc"));
+        Scanner scanner;
+        scanner.stopRequested = true;
+        const ScanOutcome out = fx.scan(scanner, fx.root());
+        QCOMPARE(out.finishedCount, 1);
+        QCOMPARE(out.files, 0);
+    }
+
     void invalidDatabasePath()
     {
         ScanFixture fx;
