@@ -1,6 +1,8 @@
 #include "app/language.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QStringList>
 #include <QTranslator>
@@ -41,4 +43,21 @@ bool loadTranslation(QTranslator &translator, const QString &code)
     if (code.isEmpty())
         return false;
     return translator.load(cataloguePath(code));
+}
+
+bool loadQtTranslation(QTranslator &translator, const QString &code)
+{
+    if (code.isEmpty())
+        return false;
+    const QString name = QStringLiteral("qtbase_%1")
+                             .arg(code == QLatin1String("zh") ? QStringLiteral("zh_CN") : code);
+    const QStringList folders = {
+        QCoreApplication::applicationDirPath() + QStringLiteral("/translations"),
+        QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+    };
+    for (const QString &folder : folders) {
+        if (translator.load(name, folder))
+            return true;
+    }
+    return false;
 }

@@ -21,3 +21,10 @@ bool languageAvailable(const QString &code);
 // Loads ":/i18n/norvale_<code>.qm" into translator; false when there is no
 // such catalogue (Chinese, the source language, has none).
 bool loadTranslation(QTranslator &translator, const QString &code);
+
+// Loads Qt's own catalogue for the language, which holds the texts of standard
+// buttons and dialogs ("Close", "Cancel", "Yes"): from "translations/" beside
+// the executable, where a Windows deployment puts it, or else from Qt's
+// installed translations. Chinese takes Qt's "zh_CN" catalogue. False when
+// neither place has one; the standard texts then stay English.
+bool loadQtTranslation(QTranslator &translator, const QString &code);

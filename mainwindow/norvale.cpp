@@ -124,6 +124,10 @@ QString Norvale::loadLanguage()
     }
     if (!code.isEmpty() && code != QLatin1String("zh") && loadTranslation(translator, code))
         QCoreApplication::installTranslator(&translator);
+    if (loadQtTranslation(qtTranslator, code))
+        QCoreApplication::installTranslator(&qtTranslator);
+    else
+        qWarning("No Qt catalogue for language %s; standard buttons stay English", qPrintable(code));
     return code;
 }
 

@@ -204,6 +204,7 @@ private:
     QString dbPath;
     bool isDarkTheme = true;
     QTranslator translator;
+    QTranslator qtTranslator; // Qt's own texts of standard buttons and dialogs
 
     // What the main area shows: the file list's kind, ids, search and sort,
     // and the pages that stand in for the list for the other kinds.

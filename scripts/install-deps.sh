@@ -43,7 +43,7 @@ declare -A MODEL_FILES=(
 
 DEB_PACKAGES=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+    qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
     qt6-image-formats-plugins libgl-dev
     libsqlite3-dev libxxhash-dev
     fonts-noto-cjk xvfb xauth

@@ -47,6 +47,8 @@ private slots:
     void languageCode_data();
     void languageCode();
     void languagesOfferedAreTheCompiledCatalogues();
+    void qtOwnCatalogueFollowsTheLanguage_data();
+    void qtOwnCatalogueFollowsTheLanguage();
     void themeSetting_data();
     void themeSetting();
     void viewMode_data();
@@ -163,6 +165,27 @@ void TestAppCore::languagesOfferedAreTheCompiledCatalogues()
     QVERIFY(loadTranslation(translator, QStringLiteral("en")));
     QCOMPARE(translator.translate("Norvale", "停止"), QStringLiteral("Stop"));
     QVERIFY(!loadTranslation(translator, QStringLiteral("ja")));
+}
+
+// Standard buttons ("Close" of a dialog's button box) speak the interface's
+// language, Chinese included, instead of staying English.
+void TestAppCore::qtOwnCatalogueFollowsTheLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("close");
+    QTest::newRow("zh") << "zh" << QStringLiteral("关闭");
+    QTest::newRow("de") << "de" << QStringLiteral("Schließen");
+    QTest::newRow("ja") << "ja" << QStringLiteral("閉じる");
+}
+
+void TestAppCore::qtOwnCatalogueFollowsTheLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, close);
+    QTranslator translator;
+    QVERIFY(loadQtTranslation(translator, code));
+    QCOMPARE(translator.translate("QPlatformTheme", "Close"), close);
+    QVERIFY(!loadQtTranslation(translator, QString()));
 }
 
 void TestAppCore::themeSetting_data()
