@@ -50,6 +50,20 @@ ORDER BY f.fingerprint, f.mtime DESC, f.name)sql")
         .arg(source, condition);
 }
 
+// The same columns for counting alone: no names or paths to copy, and no
+// order within a fingerprint (the fingerprints come in order from their
+// own grouping, so nothing is sorted).
+QString countingMemberSql(const QString &source)
+{
+    return QStringLiteral(R"sql(SELECT f.id, '', '', 0, f.size, 0, '', '',
+       f.fingerprint, c.file_id IS NOT NULL AND c.size = f.size AND c.mtime = f.mtime,
+       c.content_key, c.link_key
+FROM %1
+LEFT JOIN content_checks c ON c.file_id = f.id
+WHERE f.fingerprint IS NOT NULL AND f.fingerprint != '' AND f.is_dir = 0)sql")
+        .arg(source);
+}
+
 struct Member {
     FileRow row;
     bool checked = false;
@@ -260,8 +274,8 @@ DuplicateFigures Database::duplicateFigures()
         return figures;
     figures.contentChecked = true;
     const QString hint = candidateIndexHint(m_db);
-    Statement st(m_db, memberSql(QStringLiteral("(%1) d JOIN files f%2 ON f.fingerprint = d.fingerprint")
-                                     .arg(duplicateFingerprintSql(hint, QString()), hint)));
+    Statement st(m_db, countingMemberSql(QStringLiteral("(%1) d JOIN files f%2 ON f.fingerprint = d.fingerprint")
+                                             .arg(duplicateFingerprintSql(hint, QString()), hint)));
     forEachFingerprint(st, [&figures](const QList<DuplicateGroup> &groups) {
         for (const DuplicateGroup &group : groups) {
             switch (group.check) {
