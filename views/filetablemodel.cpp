@@ -2,14 +2,13 @@
 
 #include "views/formatsize.h"
 #include "views/imageextensions.h"
+#include "views/thumbnailloader.h"
 
 #include <QDataStream>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QMimeData>
-#include <QPointer>
 
 #include <algorithm>
 #include <limits>
@@ -43,18 +42,16 @@ QList<qint64> fileIdsFromMime(const QMimeData *mime)
 
 FileTableModel::FileTableModel(QObject *parent)
     : QAbstractTableModel(parent)
-    , m_thumbLoader(&FileTableModel::loadThumbnail)
+    , m_thumbs(new ThumbnailLoader(this))
 {
-    m_thumbPool.setMaxThreadCount(2);
+    m_thumbTimer.setSingleShot(true);
+    m_thumbTimer.setInterval(10);
+    connect(&m_thumbTimer, &QTimer::timeout, this, &FileTableModel::requestThumbnails);
+    connect(m_thumbs, &ThumbnailLoader::ready, this, &FileTableModel::thumbnailReady);
+    connect(m_thumbs, &ThumbnailLoader::failed, this, [this](const QString &key) { m_thumbRows.remove(key); });
 }
 
-FileTableModel::~FileTableModel()
-{
-    // Loads that have not started are dropped; running ones finish before the
-    // members they report to are gone (their queued answers die with us).
-    m_thumbPool.clear();
-    m_thumbPool.waitForDone();
-}
+FileTableModel::~FileTableModel() = default;
 
 void FileTableModel::setRows(const QList<FileRow> &rows)
 {
@@ -115,9 +112,9 @@ Qt::SortOrder FileTableModel::sortOrder() const
     return m_sortOrder;
 }
 
-void FileTableModel::setThumbnailLoader(ThumbnailLoader loader)
+void FileTableModel::setThumbnailDecoder(ThumbnailDecoder decoder)
 {
-    m_thumbLoader = loader ? std::move(loader) : ThumbnailLoader(&FileTableModel::loadThumbnail);
+    m_thumbs->setDecoder(std::move(decoder));
 }
 
 std::optional<FileRow> FileTableModel::rowAt(int row) const
@@ -154,6 +151,17 @@ const FileRow *FileTableModel::ensureRow(int row) const
     m_pageAskedEnd = start + PageSize;
     m_fetching = false;
 
+    if (row >= m_pageOffset && row < m_pageOffset + m_page.size())
+        return &m_page.at(row - m_pageOffset);
+    return nullptr;
+}
+
+const FileRow *FileTableModel::heldRow(int row) const
+{
+    if (row < 0)
+        return nullptr;
+    if (!m_fetchPage)
+        return row < m_rows.size() ? &m_rows.at(row) : nullptr;
     if (row >= m_pageOffset && row < m_pageOffset + m_page.size())
         return &m_page.at(row - m_pageOffset);
     return nullptr;
@@ -211,7 +219,7 @@ QVariant FileTableModel::data(const QModelIndex &index, int role) const
         return {};
     case Qt::DecorationRole:
         if (index.column() == NameColumn)
-            return decorationFor(*row);
+            return decorationFor(index.row(), *row);
         return {};
     case Qt::ToolTipRole:
         return QStringLiteral("%1\n%2").arg(row->path, formatSize(row->size));
@@ -265,48 +273,30 @@ bool FileTableModel::isThumbnailCandidate(const FileRow &row)
 
 QString FileTableModel::thumbnailKey(const FileRow &row)
 {
-    return QStringLiteral("%1:%2").arg(row.id).arg(row.mtime);
+    // The path last: numbers hold no ':', so the key reads back unambiguously.
+    return QStringLiteral("%1:%2:%3").arg(row.size).arg(row.mtime).arg(row.path);
 }
 
-QImage FileTableModel::loadThumbnail(const QString &path)
+QIcon FileTableModel::decorationFor(int rowNumber, const FileRow &row) const
 {
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QSize size = reader.size();
-    if (size.isValid() && size.width() > 0 && size.height() > 0)
-        reader.setScaledSize(size.scaled(ThumbnailEdge, ThumbnailEdge, Qt::KeepAspectRatio));
-    QImage image = reader.read();
-    if (!image.isNull() && (image.width() > ThumbnailEdge || image.height() > ThumbnailEdge))
-        image = image.scaled(ThumbnailEdge, ThumbnailEdge, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    return image;
-}
-
-QIcon FileTableModel::decorationFor(const FileRow &row) const
-{
-    if (isThumbnailCandidate(row)) {
-        const QString key = thumbnailKey(row);
-        const auto cached = m_thumbCache.constFind(key);
-        if (cached != m_thumbCache.constEnd())
-            return QIcon(*cached);
-        if (!m_pendingThumbs.contains(key) && !m_failedThumbs.contains(key)) {
-            m_pendingThumbs.insert(key);
-            // The load keeps copies of what it needs and only a weak reference
-            // to the model; the answer comes back as a queued call.
-            QPointer<FileTableModel> model(const_cast<FileTableModel *>(this));
-            const ThumbnailLoader loader = m_thumbLoader;
-            const QString path = row.path;
-            m_thumbPool.start([model, loader, key, path] {
-                const QImage image = loader(path);
-                if (!model)
-                    return;
-                if (image.isNull())
-                    QMetaObject::invokeMethod(model, "thumbFailed", Qt::QueuedConnection,
-                                              Q_ARG(QString, key));
-                else
-                    QMetaObject::invokeMethod(model, "thumbReady", Qt::QueuedConnection,
-                                              Q_ARG(QString, key), Q_ARG(QImage, image));
-            });
-        }
+    if (!isThumbnailCandidate(row))
+        return typeIcon(row);
+    const QString key = thumbnailKey(row);
+    if (const QPixmap *thumb = m_thumbs->find(key))
+        return QIcon(*thumb);
+    if (m_thumbs->hasFailed(key))
+        return typeIcon(row);
+    if (m_visibleFirst >= 0) {
+        // The reported range decides what loads; a row painted inside it
+        // (after a reset, say) only asks for the range to be looked at again.
+        if (rowNumber >= m_visibleFirst && rowNumber <= m_visibleLast && !m_thumbs->isQueued(key))
+            m_thumbTimer.start();
+    } else if (!m_thumbs->isQueued(key) && !m_wantedKeys.contains(key)) {
+        m_wanted.append({key, row.path});
+        m_wantedKeys.insert(key);
+        m_thumbRows.insert(key, rowNumber);
+        if (!m_thumbTimer.isActive())
+            m_thumbTimer.start();
     }
     return typeIcon(row);
 }
@@ -324,25 +314,60 @@ QIcon FileTableModel::typeIcon(const FileRow &row) const
     return icon;
 }
 
-void FileTableModel::thumbReady(const QString &key, const QImage &img)
+void FileTableModel::setVisibleRows(int first, int last)
 {
-    m_pendingThumbs.remove(key);
-    if (m_thumbCache.size() >= ThumbnailCacheLimit)
-        m_thumbCache.clear();
-    m_thumbCache.insert(key, QPixmap::fromImage(img));
-
-    const int rows = rowCount();
-    const int first = m_fetchPage ? m_pageOffset : 0;
-    const int held = int(m_fetchPage ? m_page.size() : m_rows.size());
-    const int last = qMin(first + held, rows) - 1;
-    if (rows > 0 && last >= first)
-        emit dataChanged(index(first, NameColumn), index(last, NameColumn), {Qt::DecorationRole});
+    if (first < 0 || last < first) {
+        m_visibleFirst = m_visibleLast = -1;
+        m_thumbRows.clear();
+        m_thumbs->replaceRequests({});
+        return;
+    }
+    m_visibleFirst = first;
+    m_visibleLast = qMin(last, first + MaxVisibleRows - 1);
+    m_thumbTimer.stop();
+    requestThumbnails();
 }
 
-void FileTableModel::thumbFailed(const QString &key)
+void FileTableModel::requestThumbnails()
 {
-    m_pendingThumbs.remove(key);
-    m_failedThumbs.insert(key);
+    if (m_visibleFirst < 0) {
+        m_thumbs->addRequests(m_wanted);
+        m_wanted.clear();
+        m_wantedKeys.clear();
+        return;
+    }
+    m_wanted.clear();
+    m_wantedKeys.clear();
+    m_thumbRows.clear();
+    QList<ThumbnailRequest> requests;
+    const int last = qMin(m_visibleLast, rowCount() - 1);
+    for (int rowNumber = m_visibleFirst; rowNumber <= last; ++rowNumber) {
+        const FileRow *row = ensureRow(rowNumber);
+        if (!row || !isThumbnailCandidate(*row))
+            continue;
+        const QString key = thumbnailKey(*row);
+        if (m_thumbs->find(key) || m_thumbs->hasFailed(key))
+            continue;
+        requests.append({key, row->path});
+        m_thumbRows.insert(key, rowNumber);
+    }
+    m_thumbs->replaceRequests(requests);
+}
+
+void FileTableModel::thumbnailReady(const QString &key)
+{
+    // Only the cell that shows the thumbnail repaints; after a reset or a new
+    // page the row may hold another file, which then has nothing to repaint.
+    const auto found = m_thumbRows.constFind(key);
+    if (found == m_thumbRows.constEnd())
+        return;
+    const int rowNumber = *found;
+    m_thumbRows.erase(found);
+    const FileRow *row = heldRow(rowNumber);
+    if (row && thumbnailKey(*row) == key) {
+        const QModelIndex cell = index(rowNumber, NameColumn);
+        emit dataChanged(cell, cell, {Qt::DecorationRole});
+    }
 }
 
 void FileTableModel::sort(int column, Qt::SortOrder order)

@@ -1,29 +1,24 @@
 #pragma once
 
 #include "store/database.h"
+#include "views/thumbnailworker.h"
 
 #include <QAbstractTableModel>
 #include <QFileIconProvider>
 #include <QHash>
 #include <QIcon>
-#include <QImage>
-#include <QPixmap>
-#include <QSet>
-#include <QThreadPool>
+#include <QTimer>
 
 #include <functional>
 #include <optional>
 #include <vector>
 
 class QMimeData;
+class ThumbnailLoader;
 
 // Pulls one page of a catalogue listing: rows offset … offset + limit − 1 in
 // the order the model last asked for (sortColumn/sortOrder).
 using PageFetch = std::function<QList<FileRow>(int offset, int limit)>;
-
-// Decodes one thumbnail; runs on a pool thread, so it must touch nothing
-// shared. A null image means the file cannot be thumbnailed.
-using ThumbnailLoader = std::function<QImage(const QString &path)>;
 
 // Ids carried by a file drag ("application/x-norvale-fileids"), in payload
 // order; ids below 1 are dropped. Empty when the format is missing.
@@ -36,7 +31,11 @@ QList<qint64> fileIdsFromMime(const QMimeData *mime);
 //
 // Only rows a view asks for are touched: icons, thumbnails and texts are made
 // in data(), so a million-row view costs one window of rows and whatever is
-// on screen.
+// on screen. Thumbnails are the expensive role: a view that reports the rows
+// it shows (setVisibleRows) gets them decoded for those rows only, requests
+// for rows scrolled away dropped; without a report, the rows data() was asked
+// for are decoded. Either way requests are merged by a short timer and
+// decoded off the user-interface thread (ThumbnailLoader).
 class FileTableModel final : public QAbstractTableModel
 {
     Q_OBJECT
@@ -50,9 +49,10 @@ public:
     // A fetched window starts this many rows before the row that caused it,
     // so scrolling back a little needs no new fetch.
     static constexpr int PageLead = 120;
-    static constexpr int ThumbnailEdge = 192;
     static constexpr qint64 MaxThumbnailBytes = 64 * 1024 * 1024;
-    static constexpr int ThumbnailCacheLimit = 8000;
+    // The widest range of rows setVisibleRows takes; a view shows far fewer,
+    // and the range must fit one paged window.
+    static constexpr int MaxVisibleRows = 400;
 
     explicit FileTableModel(QObject *parent = nullptr);
     ~FileTableModel() override;
@@ -69,14 +69,21 @@ public:
     int sortColumn() const;
     Qt::SortOrder sortOrder() const;
 
-    // Replaces the decoder used for thumbnails (the default is loadThumbnail).
-    void setThumbnailLoader(ThumbnailLoader loader);
+    // Replaces the decoder used for thumbnails (the default is
+    // ThumbnailLoader::decode); set it before the first thumbnail is asked for.
+    void setThumbnailDecoder(ThumbnailDecoder decoder);
+
+    // The rows a view shows now, first to last; thumbnails are requested for
+    // these only and every request for another row not yet started is
+    // dropped. first < 0 withdraws the report (the view was hidden): nothing
+    // is requested until data() asks again.
+    void setVisibleRows(int first, int last);
+    // The range last reported, or (-1, -1).
+    QPair<int, int> visibleRows() const { return {m_visibleFirst, m_visibleLast}; }
 
     static bool isThumbnailCandidate(const FileRow &row);
+    // Path, size and modification time: a changed file gets a new thumbnail.
     static QString thumbnailKey(const FileRow &row);
-    // Decodes at reduced size where the format allows, EXIF orientation
-    // applied, fitted into ThumbnailEdge × ThumbnailEdge.
-    static QImage loadThumbnail(const QString &path);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -91,14 +98,14 @@ public:
 signals:
     void sortRequested(int column, Qt::SortOrder order);
 
-private slots:
-    void thumbReady(const QString &key, const QImage &img);
-    void thumbFailed(const QString &key);
-
 private:
     const FileRow *ensureRow(int row) const;
+    // The row if it is held now, without fetching.
+    const FileRow *heldRow(int row) const;
     QString typeText(const FileRow &row) const;
-    QIcon decorationFor(const FileRow &row) const;
+    QIcon decorationFor(int rowNumber, const FileRow &row) const;
+    void requestThumbnails();
+    void thumbnailReady(const QString &key);
     QIcon typeIcon(const FileRow &row) const;
     // Sorts m_rows by the current key; the result maps each old row to its
     // new one (empty when the column does not sort).
@@ -121,9 +128,14 @@ private:
 
     QFileIconProvider m_iconProvider;
     mutable QHash<QString, QIcon> m_iconCache;
-    QHash<QString, QPixmap> m_thumbCache;
-    mutable QSet<QString> m_pendingThumbs;
-    QSet<QString> m_failedThumbs;
-    ThumbnailLoader m_thumbLoader;
-    mutable QThreadPool m_thumbPool;
+    ThumbnailLoader *m_thumbs = nullptr;
+    // Merges the requests of one burst of paints or scrolls into one.
+    mutable QTimer m_thumbTimer;
+    int m_visibleFirst = -1;
+    int m_visibleLast = -1;
+    // Asked for by data() without a visible range, since the last request.
+    mutable QList<ThumbnailRequest> m_wanted;
+    mutable QSet<QString> m_wantedKeys;
+    // The row each requested key was for, to repaint just that cell.
+    mutable QHash<QString, int> m_thumbRows;
 };

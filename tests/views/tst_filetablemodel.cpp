@@ -1,8 +1,10 @@
 #include "views/filetablemodel.h"
 #include "views/formatsize.h"
+#include "views/thumbnailloader.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QMimeData>
 #include <QMutex>
@@ -78,6 +80,7 @@ private slots:
     void thumbnailCandidates();
     void thumbnailArrivesForNameColumn();
     void failedThumbnailTriedOnce();
+    void changedFileGetsFreshThumbnail();
     void thumbnailSizes_data();
     void thumbnailSizes();
 };
@@ -382,7 +385,7 @@ void TestFileTableModel::thumbnailCandidates()
     // Only a candidate reaches the decoder; the others show a type icon.
     std::atomic<int> loads{0};
     FileTableModel model;
-    model.setThumbnailLoader([&loads](const QString &) {
+    model.setThumbnailDecoder([&loads](const QString &) {
         ++loads;
         return QImage();
     });
@@ -417,8 +420,9 @@ void TestFileTableModel::thumbnailArrivesForNameColumn()
 
     const QModelIndex name = model.index(1, FileTableModel::NameColumn);
     model.data(name, Qt::DecorationRole);
+    // Only the cell that shows the thumbnail repaints.
     QTRY_COMPARE(changed.count(), 1);
-    QCOMPARE(changed.first().at(0).toModelIndex(), model.index(0, FileTableModel::NameColumn));
+    QCOMPARE(changed.first().at(0).toModelIndex(), name);
     QCOMPARE(changed.first().at(1).toModelIndex(), name);
     QCOMPARE(changed.first().at(2).value<QList<int>>(), QList<int>{Qt::DecorationRole});
 
@@ -438,9 +442,9 @@ void TestFileTableModel::failedThumbnailTriedOnce()
 
     std::atomic<int> loads{0};
     FileTableModel model;
-    model.setThumbnailLoader([&loads](const QString &p) {
+    model.setThumbnailDecoder([&loads](const QString &p) {
         ++loads;
-        return FileTableModel::loadThumbnail(p);
+        return ThumbnailLoader::decode(p);
     });
     FileRow row = makeRow(9, QStringLiteral("broken.png"), 20);
     row.path = path;
@@ -457,12 +461,52 @@ void TestFileTableModel::failedThumbnailTriedOnce()
     }
     QCOMPARE(loads.load(), 1);
     QCOMPARE(changed.count(), 0);
+    // It shows the icon of its type, as a PNG too small to thumbnail does.
+    FileRow empty = makeRow(10, QStringLiteral("empty.png"), 0);
+    model.setRows({row, empty});
+    QCOMPARE(model.data(model.index(0, FileTableModel::NameColumn), Qt::DecorationRole).value<QIcon>().cacheKey(),
+             model.data(model.index(1, FileTableModel::NameColumn), Qt::DecorationRole).value<QIcon>().cacheKey());
 
     // A new modification time is a new thumbnail key: it is tried again.
     row.mtime += 60;
     model.setRows({row});
     model.data(model.index(0, FileTableModel::NameColumn), Qt::DecorationRole);
     QTRY_COMPARE(loads.load(), 2);
+}
+
+void TestFileTableModel::changedFileGetsFreshThumbnail()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("photo.bmp"));
+    auto write = [&path](Qt::GlobalColor color) {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(color);
+        return image.save(path);
+    };
+    auto shownColor = [](const FileTableModel &model) {
+        const QIcon icon = model.data(model.index(0, FileTableModel::NameColumn), Qt::DecorationRole).value<QIcon>();
+        if (!icon.availableSizes().contains(QSize(192, 144)))
+            return QColor();
+        return icon.pixmap(QSize(192, 144)).toImage().pixelColor(96, 72);
+    };
+
+    QVERIFY(write(Qt::red));
+    FileRow row = makeRow(3, QStringLiteral("photo.bmp"), QFileInfo(path).size(), 1700000000);
+    row.path = path;
+    FileTableModel model;
+    model.setRows({row});
+    model.data(model.index(0, FileTableModel::NameColumn), Qt::DecorationRole);
+    QTRY_COMPARE(shownColor(model), QColor(Qt::red));
+
+    // Rewritten with the same size: the new modification time alone makes
+    // the model decode it again instead of showing the cached red.
+    QVERIFY(write(Qt::blue));
+    QCOMPARE(QFileInfo(path).size(), row.size);
+    row.mtime += 1;
+    model.setRows({row});
+    model.data(model.index(0, FileTableModel::NameColumn), Qt::DecorationRole);
+    QTRY_COMPARE(shownColor(model), QColor(Qt::blue));
 }
 
 void TestFileTableModel::thumbnailSizes_data()
@@ -484,7 +528,7 @@ void TestFileTableModel::thumbnailSizes()
     QImage image(source, QImage::Format_RGB32);
     image.fill(Qt::darkGreen);
     QVERIFY(image.save(path));
-    QCOMPARE(FileTableModel::loadThumbnail(path).size(), thumbnail);
+    QCOMPARE(ThumbnailLoader::decode(path).size(), thumbnail);
 }
 
 QTEST_MAIN(TestFileTableModel)
