@@ -9,6 +9,7 @@
 #include "views/dashboardview.h"
 #include "views/detailpane.h"
 #include "views/duplicatesview.h"
+#include "views/fileiconview.h"
 #include "views/formatsize.h"
 #include "views/planview.h"
 #include "views/trashview.h"
@@ -33,18 +34,6 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-struct ViewModeSize {
-    int icon;
-    int gridWidth;
-};
-
-// Icon-list modes 1 … 3; the grid cell is always 40 pixels taller than wide.
-constexpr ViewModeSize kIconModes[] = {{48, 110}, {96, 190}, {192, 320}};
-
-} // namespace
 
 void Norvale::buildWidgets()
 {
@@ -116,7 +105,7 @@ void Norvale::buildWidgets()
     fileTable->setDragDropMode(QAbstractItemView::DragOnly);
     fileStack->addWidget(fileTable);
 
-    fileList = new QListView(fileStack);
+    fileList = new FileIconView(fileStack);
     fileList->setModel(fileModel);
     fileList->setModelColumn(FileTableModel::NameColumn);
     fileList->setViewMode(QListView::IconMode);
@@ -375,9 +364,8 @@ void Norvale::onAbout()
 void Norvale::onViewModeChanged(int index)
 {
     if (index > 0) {
-        const ViewModeSize &mode = kIconModes[std::clamp(index, 1, 3) - 1];
-        fileList->setIconSize(QSize(mode.icon, mode.icon));
-        fileList->setGridSize(QSize(mode.gridWidth, mode.gridWidth + 40));
+        // The icon size of the mode and the grid that fits it.
+        static_cast<FileIconView *>(fileList)->setIconMode(index);
         fileStack->setCurrentWidget(fileList);
     } else {
         fileStack->setCurrentWidget(fileTable);

@@ -2,6 +2,7 @@
 #include "windowfixture.h"
 
 #include "views/duplicatesview.h"
+#include "views/fileicondelegate.h"
 #include "views/formatsize.h"
 
 #include <QAction>
@@ -425,7 +426,8 @@ void TestViewSwitching::viewModeFromMenuIsStored()
     QCOMPARE(w.viewModeCombo()->currentIndex(), 2);
     QCOMPARE(w.fileStack()->currentWidget(), w.fileList());
     QCOMPARE(w.fileList()->iconSize(), QSize(96, 96));
-    QCOMPARE(w.fileList()->gridSize(), QSize(190, 230));
+    // The grid cell fits the icon and two lines of name.
+    QCOMPARE(w.fileList()->gridSize(), FileIconDelegate::cellSize(96, w.fileList()->fontMetrics()));
     QCOMPARE(w.db().metaValue(QStringLiteral("view_mode")), QStringLiteral("2"));
 
     menuAction(window, QStringLiteral("视图(&V)"), QStringLiteral("详情视图"))->trigger();
