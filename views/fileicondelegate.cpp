@@ -6,19 +6,20 @@
 #include <QIcon>
 #include <QPainter>
 #include <QTextLayout>
+#include <QtMath>
 
 namespace {
 
 // The two lines of a name in `width` pixels: wrapped at word boundaries
 // (anywhere when a word is too long), the second elided at its end when the
 // name needs more.
-QStringList nameLines(const QString &name, int width, const QFontMetrics &metrics)
+QStringList nameLines(const QString &name, int width, const QFont &font)
 {
     if (name.isEmpty() || width <= 0)
         return {};
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    QTextLayout layout(name);
+    QTextLayout layout(name, font);
     layout.setTextOption(option);
     layout.beginLayout();
     QTextLine first = layout.createLine();
@@ -31,29 +32,38 @@ QStringList nameLines(const QString &name, int width, const QFontMetrics &metric
     QStringList lines{name.mid(first.textStart(), first.textLength()).trimmed()};
     if (second.isValid()) {
         const QString rest = name.mid(second.textStart());
-        lines.append(metrics.elidedText(rest, Qt::ElideRight, width));
+        lines.append(QFontMetrics(font).elidedText(rest, Qt::ElideRight, width));
     }
     return lines;
 }
 
 } // namespace
 
-QSize FileIconDelegate::cellSize(int iconEdge, const QFontMetrics &metrics)
+int FileIconDelegate::lineHeight(const QFont &font)
 {
-    const int width = qMax(iconEdge, MinLineChars * metrics.averageCharWidth()) + 2 * Padding;
-    const int height = Padding + iconEdge + Gap + 2 * metrics.lineSpacing() + Padding;
+    QTextLayout probe(QStringLiteral("Ag\u6c49\u5b57"), font);
+    probe.beginLayout();
+    const QTextLine line = probe.createLine();
+    probe.endLayout();
+    return qMax(QFontMetrics(font).lineSpacing(), qCeil(line.height()));
+}
+
+QSize FileIconDelegate::cellSize(int iconEdge, const QFont &font)
+{
+    const int width = qMax(iconEdge, MinLineChars * QFontMetrics(font).averageCharWidth()) + 2 * Padding;
+    const int height = Padding + iconEdge + Gap + 2 * lineHeight(font) + Padding;
     return {width, height};
 }
 
-IconCellLayout FileIconDelegate::layoutCell(const QRect &cell, int iconEdge, const QFontMetrics &metrics,
-                                            const QString &name)
+IconCellLayout FileIconDelegate::layoutCell(const QRect &cell, int iconEdge, const QFont &font, const QString &name)
 {
     IconCellLayout layout;
     const QRect inner = cell.adjusted(Padding, Padding, -Padding, -Padding);
     layout.icon = QRect(inner.left() + (inner.width() - iconEdge) / 2, inner.top(), iconEdge, iconEdge);
     const int textTop = layout.icon.bottom() + 1 + Gap;
     layout.text = QRect(inner.left(), textTop, inner.width(), qMax(0, inner.bottom() + 1 - textTop));
-    layout.lines = nameLines(name, layout.text.width(), metrics);
+    layout.lines = nameLines(name, layout.text.width(), font);
+    layout.lineHeight = lineHeight(font);
     return layout;
 }
 
@@ -69,7 +79,7 @@ QSize FileIconDelegate::sizeHint(const QStyleOptionViewItem &option, const QMode
     Q_UNUSED(index);
     const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
     const int edge = view ? view->iconSize().width() : option.decorationSize.width();
-    return cellSize(edge, option.fontMetrics);
+    return cellSize(edge, option.font);
 }
 
 void FileIconDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -79,7 +89,7 @@ void FileIconDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     initStyleOption(&opt, index);
     const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
     const int edge = view ? view->iconSize().width() : opt.decorationSize.width();
-    const IconCellLayout cell = layoutCell(opt.rect, edge, opt.fontMetrics, opt.text);
+    const IconCellLayout cell = layoutCell(opt.rect, edge, opt.font, opt.text);
 
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
@@ -120,11 +130,10 @@ void FileIconDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
 
     painter->setFont(opt.font);
     painter->setPen(opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-    const int lineHeight = opt.fontMetrics.lineSpacing();
-    QRect line(cell.text.left(), cell.text.top(), cell.text.width(), lineHeight);
+    QRect line(cell.text.left(), cell.text.top(), cell.text.width(), cell.lineHeight);
     for (const QString &text : cell.lines) {
-        painter->drawText(line, Qt::AlignHCenter | Qt::AlignTop, text);
-        line.translate(0, lineHeight);
+        painter->drawText(line, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextDontClip, text);
+        line.translate(0, cell.lineHeight);
     }
     painter->restore();
 }

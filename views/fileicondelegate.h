@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <QStyledItemDelegate>
 
-class QFontMetrics;
+class QFont;
 
 // Where the parts of one icon-mode cell go: the picture in a square of the
 // icon size at the top, the name under it in at most two lines, the second
@@ -13,6 +13,7 @@ struct IconCellLayout {
     QRect icon;
     QRect text;
     QStringList lines;
+    int lineHeight = 0;
 };
 
 // Paints the cells of FileIconView: the thumbnail or type icon scaled into
@@ -35,9 +36,11 @@ public:
 
     // The fixed cell of an icon edge: as wide as the icon (or the shortest
     // readable line) plus padding, as tall as the icon plus two lines of text.
-    static QSize cellSize(int iconEdge, const QFontMetrics &metrics);
-    static IconCellLayout layoutCell(const QRect &cell, int iconEdge, const QFontMetrics &metrics,
-                                     const QString &name);
+    static QSize cellSize(int iconEdge, const QFont &font);
+    static IconCellLayout layoutCell(const QRect &cell, int iconEdge, const QFont &font, const QString &name);
+    // The height of one line of names in `font`, Chinese names included
+    // (their glyphs may come from a taller fallback font).
+    static int lineHeight(const QFont &font);
     // The size a picture of `source` size is drawn at in a square of
     // `edge`: fitted, aspect ratio kept, enlarged as well as reduced.
     static QSize fittedSize(const QSize &source, int edge);

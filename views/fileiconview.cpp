@@ -56,7 +56,7 @@ void FileIconView::applyGrid()
 {
     const int edge = iconEdge(m_mode);
     setIconSize(QSize(edge, edge));
-    setGridSize(FileIconDelegate::cellSize(edge, fontMetrics()));
+    setGridSize(FileIconDelegate::cellSize(edge, font()));
     scheduleReport();
 }
 

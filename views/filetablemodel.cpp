@@ -4,11 +4,13 @@
 #include "views/imageextensions.h"
 #include "views/thumbnailloader.h"
 
+#include <QApplication>
 #include <QDataStream>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QStyle>
 
 #include <algorithm>
 #include <limits>
@@ -307,9 +309,13 @@ QIcon FileTableModel::typeIcon(const FileRow &row) const
     const auto cached = m_iconCache.constFind(key);
     if (cached != m_iconCache.constEnd())
         return *cached;
-    const QIcon icon = row.isDir
+    QIcon icon = row.isDir
         ? m_iconProvider.icon(QAbstractFileIconProvider::Folder)
         : m_iconProvider.icon(QFileInfo(QStringLiteral("x.") + key));
+    // Without an icon theme (a bare Linux desktop) the provider has nothing:
+    // the style's generic file and folder icons keep the item recognisable.
+    if (icon.isNull() && qobject_cast<QApplication *>(QCoreApplication::instance()))
+        icon = QApplication::style()->standardIcon(row.isDir ? QStyle::SP_DirIcon : QStyle::SP_FileIcon);
     m_iconCache.insert(key, icon);
     return icon;
 }

@@ -104,6 +104,7 @@ void ThumbnailLoader::onLoaded(const QString &key, const QImage &image)
     const qint64 bytes = qint64(pixmap->width()) * pixmap->height() * 4;
     // Cost in KiB: QCache counts in int.
     m_cache.insert(key, pixmap, int(qMax<qint64>(1, bytes / 1024)));
+    m_worker->acknowledge(key);
     emit ready(key);
 }
 
@@ -111,5 +112,6 @@ void ThumbnailLoader::onFailed(const QString &key)
 {
     m_queued.remove(key);
     m_failed.insert(key);
+    m_worker->acknowledge(key);
     emit failed(key);
 }

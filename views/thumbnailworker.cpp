@@ -15,7 +15,7 @@ void ThumbnailWorker::setRequests(const QList<ThumbnailRequest> &requests)
     m_queue.clear();
     m_queue.reserve(requests.size());
     for (const ThumbnailRequest &request : requests) {
-        if (request.key != m_current)
+        if (request.key != m_current && !m_answered.contains(request.key))
             m_queue.append(request);
     }
     m_wake.wakeOne();
@@ -27,10 +27,16 @@ void ThumbnailWorker::addRequests(const QList<ThumbnailRequest> &requests)
     for (const ThumbnailRequest &request : requests) {
         const bool queued = std::any_of(m_queue.cbegin(), m_queue.cend(),
                                         [&request](const ThumbnailRequest &q) { return q.key == request.key; });
-        if (request.key != m_current && !queued)
+        if (request.key != m_current && !m_answered.contains(request.key) && !queued)
             m_queue.append(request);
     }
     m_wake.wakeOne();
+}
+
+void ThumbnailWorker::acknowledge(const QString &key)
+{
+    QMutexLocker lock(&m_mutex);
+    m_answered.remove(key);
 }
 
 void ThumbnailWorker::stop()
@@ -58,6 +64,12 @@ void ThumbnailWorker::run()
         const QImage image = m_decoder(request.path);
         if (stopRequested)
             return;
+        {
+            // Until the receiver has the answer, a request list built before
+            // it arrived may still hold the key.
+            QMutexLocker lock(&m_mutex);
+            m_answered.insert(request.key);
+        }
         if (image.isNull())
             emit failed(request.key);
         else

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QMutex>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QWaitCondition>
 
@@ -32,11 +33,13 @@ class ThumbnailWorker final : public QObject
 public:
     explicit ThumbnailWorker(ThumbnailDecoder decoder);
 
-    // Replaces every request not yet started. A request for the key being
-    // decoded right now is skipped: its answer is on the way.
+    // Replaces every request not yet started. Requests for a key being
+    // decoded, or whose answer is on its way, are skipped.
     void setRequests(const QList<ThumbnailRequest> &requests);
     // Appends to the requests not yet started, skipping keys already there.
     void addRequests(const QList<ThumbnailRequest> &requests);
+    // The receiver has taken the answer for `key`: it may be asked for again.
+    void acknowledge(const QString &key);
     // Ends run() after the decode in progress; safe from any thread.
     void stop();
 
@@ -56,4 +59,5 @@ private:
     QWaitCondition m_wake;
     QList<ThumbnailRequest> m_queue; // guarded by m_mutex
     QString m_current;               // guarded by m_mutex
+    QSet<QString> m_answered;        // guarded by m_mutex; not yet acknowledged
 };

@@ -427,7 +427,7 @@ void TestViewSwitching::viewModeFromMenuIsStored()
     QCOMPARE(w.fileStack()->currentWidget(), w.fileList());
     QCOMPARE(w.fileList()->iconSize(), QSize(96, 96));
     // The grid cell fits the icon and two lines of name.
-    QCOMPARE(w.fileList()->gridSize(), FileIconDelegate::cellSize(96, w.fileList()->fontMetrics()));
+    QCOMPARE(w.fileList()->gridSize(), FileIconDelegate::cellSize(96, w.fileList()->font()));
     QCOMPARE(w.db().metaValue(QStringLiteral("view_mode")), QStringLiteral("2"));
 
     menuAction(window, QStringLiteral("视图(&V)"), QStringLiteral("详情视图"))->trigger();

@@ -84,7 +84,8 @@ QList<int> shownRows(const QListView &view)
 }
 
 // Shows `view` over `model` in an icon mode at a size, and waits for the
-// batched layout to place the first cell.
+// batched layout to place the last cell: scrolling before that scrolls over a
+// part of the list only.
 bool showLaidOut(FileIconView &view, FileTableModel &model, int mode, const QSize &size)
 {
     view.setIconMode(mode);
@@ -92,7 +93,7 @@ bool showLaidOut(FileIconView &view, FileTableModel &model, int mode, const QSiz
     view.resize(size);
     view.show();
     return QTest::qWaitForWindowExposed(&view) && QTest::qWaitFor([&] {
-        return !view.visualRect(model.index(0, FileTableModel::NameColumn)).isEmpty();
+        return !view.visualRect(model.index(model.rowCount() - 1, FileTableModel::NameColumn)).isEmpty();
     });
 }
 
@@ -136,15 +137,15 @@ void TestFileIconView::gridFollowsIconSize()
     // The cell holds the picture and two lines of name, one under the other,
     // and little else: the broken layout left most of each cell empty.
     const QSize grid = view.gridSize();
-    const QFontMetrics metrics = view.fontMetrics();
-    const IconCellLayout cell = FileIconDelegate::layoutCell(QRect(QPoint(), grid), edge, metrics,
+    const IconCellLayout cell = FileIconDelegate::layoutCell(QRect(QPoint(), grid), edge, view.font(),
                                                              QStringLiteral("name"));
     QVERIFY(QRect(QPoint(), grid).contains(cell.icon));
     QVERIFY(QRect(QPoint(), grid).contains(cell.text));
     QCOMPARE(cell.icon.size(), QSize(edge, edge));
     QVERIFY(cell.text.top() > cell.icon.bottom());
-    QVERIFY(cell.text.height() >= 2 * metrics.lineSpacing());
-    QVERIFY2(edge + 2 * metrics.lineSpacing() >= 0.8 * grid.height(), qPrintable(QStringLiteral("grid %1 x %2").arg(grid.width()).arg(grid.height())));
+    QVERIFY(cell.lineHeight >= view.fontMetrics().lineSpacing());
+    QVERIFY(cell.text.height() >= 2 * cell.lineHeight);
+    QVERIFY2(edge + 2 * cell.lineHeight >= 0.8 * grid.height(), qPrintable(QStringLiteral("grid %1 x %2").arg(grid.width()).arg(grid.height())));
     QVERIFY(grid.width() >= edge);
 }
 
@@ -168,10 +169,11 @@ void TestFileIconView::nameInTwoLines()
     QFETCH(int, lines);
     QFETCH(bool, elided);
 
-    const QFontMetrics metrics(QFont{});
+    const QFont font;
+    const QFontMetrics metrics(font);
     const int edge = FileIconView::iconEdge(2);
-    const QRect grid(QPoint(), FileIconDelegate::cellSize(edge, metrics));
-    const IconCellLayout cell = FileIconDelegate::layoutCell(grid, edge, metrics, name);
+    const QRect grid(QPoint(), FileIconDelegate::cellSize(edge, font));
+    const IconCellLayout cell = FileIconDelegate::layoutCell(grid, edge, font, name);
     QCOMPARE(cell.lines.size(), lines);
     for (const QString &line : cell.lines)
         QVERIFY2(metrics.horizontalAdvance(line) <= cell.text.width(), qPrintable(line));
@@ -201,8 +203,10 @@ void TestFileIconView::paintedCellsKeepNameUnderPicture()
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     model.setThumbnailDecoder(decoder.decoder());
     QList<FileRow> rows;
+    // Chinese names may take their glyphs from a taller fallback font.
     for (int i = 0; i < 4; ++i)
-        rows.append(photoRow(i, QStringLiteral("holiday at the seaside with the whole family, day %1.jpg").arg(i)));
+        rows.append(photoRow(i, i % 2 ? QStringLiteral("全家在海边度假的第%1天拍的照片.jpg").arg(i)
+                                      : QStringLiteral("holiday at the seaside with the whole family, day %1.jpg").arg(i)));
     model.setRows(rows);
 
     FileIconView view;
@@ -216,13 +220,12 @@ void TestFileIconView::paintedCellsKeepNameUnderPicture()
 
     const QImage shot = view.viewport()->grab().toImage();
     const int edge = FileIconView::iconEdge(mode);
-    const QFontMetrics metrics = view.fontMetrics();
     for (int row = 0; row < rows.size(); ++row) {
         const QRect rect = view.visualRect(model.index(row, FileTableModel::NameColumn));
         QCOMPARE(rect.size(), view.gridSize());
         if (row > 0)
             QVERIFY(!rect.intersects(view.visualRect(model.index(row - 1, FileTableModel::NameColumn))));
-        const IconCellLayout cell = FileIconDelegate::layoutCell(rect, edge, metrics, rows.at(row).name);
+        const IconCellLayout cell = FileIconDelegate::layoutCell(rect, edge, view.font(), rows.at(row).name);
         QRect red, ink;
         for (int y = rect.top(); y <= rect.bottom(); ++y) {
             for (int x = rect.left(); x <= rect.right(); ++x) {
@@ -239,7 +242,7 @@ void TestFileIconView::paintedCellsKeepNameUnderPicture()
         QVERIFY(qAbs(red.width() - edge) <= 1);
         QVERIFY2(cell.text.contains(ink), qPrintable(QStringLiteral("ink %1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
         QVERIFY(ink.top() > red.bottom());
-        QVERIFY(ink.height() > metrics.lineSpacing());
+        QVERIFY(ink.height() > cell.lineHeight);
         QVERIFY((red | ink).height() >= 0.75 * rect.height());
     }
 }
