@@ -11,7 +11,7 @@
 # Sizes can be set through the environment: SCAN_FILES, SCAN_FOLDERS,
 # SCAN_DUPLICATES, SCAN_ROUNDS, CATALOGUE_ROWS, CATALOGUE_ROWS_LARGE,
 # REAL_TREE (folders copied for the real-tree scan; empty skips it),
-# MONITOR_FILES, OCR_ROUNDS.
+# MONITOR_FILES, OCR_ROUNDS, THUMB_IMAGES.
 # Builds into build-bench (Release) when needed. The peers (jdupes, tesseract
 # with its Simplified Chinese data) are installed through apt-get when missing;
 # without them their comparisons are skipped, and the run says so loudly.
@@ -34,16 +34,18 @@ if [ $quick = 1 ]; then
     : "${SCAN_FILES:=10000}" "${SCAN_FOLDERS:=200}" "${SCAN_DUPLICATES:=100}" "${SCAN_ROUNDS:=3}"
     : "${CATALOGUE_ROWS:=50000}" "${CATALOGUE_ROWS_LARGE:=100000}" "${MONITOR_FILES:=2000}" "${OCR_ROUNDS:=3}"
     : "${REAL_TREE=/usr/share/doc}"
+    : "${THUMB_IMAGES:=2000}"
 else
     : "${SCAN_FILES:=100000}" "${SCAN_FOLDERS:=2000}" "${SCAN_DUPLICATES:=300}" "${SCAN_ROUNDS:=3}"
     : "${CATALOGUE_ROWS:=1000000}" "${CATALOGUE_ROWS_LARGE:=5000000}" "${MONITOR_FILES:=10000}" "${OCR_ROUNDS:=7}"
     : "${REAL_TREE=/usr/share /usr/lib}"
+    : "${THUMB_IMAGES:=10000}"
 fi
 
 say() { printf '== %s\n' "$*" >&2; }
 
 # --- build ---------------------------------------------------------------
-targets="bench_scan bench_catalogue gen-catalogue bench_filelist bench_ocr bench_monitor"
+targets="bench_scan bench_catalogue gen-catalogue bench_filelist bench_ocr bench_monitor bench_thumbscroll"
 if [ ! -f "$build/build.ninja" ]; then
     say "configuring $build (Release)"
     cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null || exit 1
@@ -171,6 +173,12 @@ catalogue() { # rows prefix filelist-prefix
 }
 catalogue "$CATALOGUE_ROWS" catalogue filelist
 catalogue "$CATALOGUE_ROWS_LARGE" catalogue_large filelist_large
+
+# --- 3b. the icon view over photos ---------------------------------------
+say "icon view: scrolling large icons over $THUMB_IMAGES generated photos"
+run env QT_QPA_PLATFORM=offscreen "$bin/bench_thumbscroll" "$work/thumbs" "$THUMB_IMAGES" \
+    || { echo "bench_thumbscroll failed" >&2; exit 1; }
+rm -rf "$work/thumbs"
 
 # --- 4. OCR --------------------------------------------------------------
 if [ -f "$bin/models/PP-OCRv4_det.onnx" ]; then

@@ -135,6 +135,12 @@ END {
              v["monitor.catch_up"] <= 3000 && (v["monitor.missed"] == 0 || v["monitor.reindex_requests"] > 0),
              sprintf("%.0f ms, %d missed, %d re-index requests", v["monitor.catch_up"], v["monitor.missed"],
                      v["monitor.reindex_requests"]))
+    if (has("thumbs.scroll_worst_frame"))
+        goal("large-icon scroll over photos: every frame under 50 ms", v["thumbs.scroll_worst_frame"] < 50,
+             sprintf("worst %.1f ms, 99th percentile %.1f ms", v["thumbs.scroll_worst_frame"], v["thumbs.scroll_p99_frame"]))
+    if ("thumbs.scroll_p99_vs_floor" in r)
+        goal("large-icon scroll within 1.5 x the toolkit's list with every thumbnail ready (99th percentile)",
+             r["thumbs.scroll_p99_vs_floor"] <= 1.5, sprintf("x%.2f", r["thumbs.scroll_p99_vs_floor"]))
     print ""
     print "Goals:"
     for (i = 1; i <= g; i++) print "  " goals[i]
