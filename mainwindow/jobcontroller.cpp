@@ -20,8 +20,11 @@ namespace {
 
 // How long the window's close waits for each job.
 constexpr unsigned long kMonitorWaitMs = 3000;
-// Threads left behind after their worker reported its end.
-constexpr unsigned long kScanWaitMs = 5000;
+// Threads left behind after their worker reported its end. A stopped scan
+// still writes what it walked and, after a bulk load, builds the indexes
+// again; on a busy machine that outlasts a few seconds, and a scan let go
+// would leave the rebuild to the next start.
+constexpr unsigned long kScanWaitMs = 30000;
 constexpr unsigned long kAnalysisWaitMs = 15000;
 // A comparison sees a stop within one read of 1 MiB.
 constexpr unsigned long kVerifyWaitMs = 5000;

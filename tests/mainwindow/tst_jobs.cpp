@@ -304,7 +304,9 @@ void TestJobs::scanShowsFilesAndRuleTags()
     QTRY_COMPARE_WITH_TIMEOUT(shownCount(findNavEntry(access.navTree(), ViewTag, TagIdRole, documents)), 3,
                               kJobTimeoutMs);
     QCOMPARE(shownCount(findNavEntry(access.navTree(), ViewTag, TagIdRole, images)), 1);
-    QVERIFY(m_status->seen(QStringLiteral("规则标签已更新：应用 ")));
+    // The run's rows are committed, and another refresh may show them, before
+    // its report arrives from the worker thread.
+    QTRY_VERIFY_WITH_TIMEOUT(m_status->seen(QStringLiteral("规则标签已更新：应用 ")), kJobTimeoutMs);
 }
 
 void TestJobs::searchFindsAFileByName()
