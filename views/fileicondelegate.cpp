@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QHash>
 #include <QIcon>
 #include <QPainter>
 #include <QTextLayout>
@@ -41,11 +42,20 @@ QStringList nameLines(const QString &name, int width, const QFont &font)
 
 int FileIconDelegate::lineHeight(const QFont &font)
 {
+    // Every cell of every paint asks; shaping the probe each time would cost
+    // more than the name itself. Fonts are few, and this runs on the
+    // user-interface thread only.
+    static QHash<QString, int> heights;
+    const QString key = font.key();
+    if (const auto found = heights.constFind(key); found != heights.constEnd())
+        return *found;
     QTextLayout probe(QStringLiteral("Ag\u6c49\u5b57"), font);
     probe.beginLayout();
     const QTextLine line = probe.createLine();
     probe.endLayout();
-    return qMax(QFontMetrics(font).lineSpacing(), qCeil(line.height()));
+    const int height = qMax(QFontMetrics(font).lineSpacing(), qCeil(line.height()));
+    heights.insert(key, height);
+    return height;
 }
 
 QSize FileIconDelegate::cellSize(int iconEdge, const QFont &font)
