@@ -2,10 +2,13 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QHash>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStringList>
 #include <QTranslator>
+
+#include <memory>
 
 QString languageCodeForLocale(const QString &localeName)
 {
@@ -60,4 +63,18 @@ bool loadQtTranslation(QTranslator &translator, const QString &code)
             return true;
     }
     return false;
+}
+
+QString translationIn(const QString &code, const char *context, const char *sourceText)
+{
+    if (code == QLatin1String("zh"))
+        return QString::fromUtf8(sourceText);
+    // A catalogue that fails to load is kept as null, so it is tried once.
+    static QHash<QString, std::shared_ptr<QTranslator>> catalogues;
+    auto it = catalogues.find(code);
+    if (it == catalogues.end()) {
+        auto translator = std::make_shared<QTranslator>();
+        it = catalogues.insert(code, loadTranslation(*translator, code) ? translator : nullptr);
+    }
+    return *it ? (*it)->translate(context, sourceText) : QString();
 }

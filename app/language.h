@@ -28,3 +28,9 @@ bool loadTranslation(QTranslator &translator, const QString &code);
 // installed translations. Chinese takes Qt's "zh_CN" catalogue. False when
 // neither place has one; the standard texts then stay English.
 bool loadQtTranslation(QTranslator &translator, const QString &code);
+
+// The text `sourceText` of the translation context `context` has in the
+// language `code`: the source text itself for Chinese; from the catalogue
+// compiled in for any other language, loaded once and kept; an empty text when
+// there is no such catalogue or it lacks the text. User-interface thread only.
+QString translationIn(const QString &code, const char *context, const char *sourceText);

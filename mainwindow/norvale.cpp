@@ -140,7 +140,10 @@ void Norvale::seedStore(const QString &languageCode)
         db.seedHierarchy();
         db.markSeededDefaults();
     }
-    db.renameSeededNames(languageCode);
+    // Default names still in the language of an earlier start take this one's.
+    db.renameSeededNames(languageCode, [](const QString &code, const char *source) {
+        return translationIn(code, "Database", source);
+    });
 }
 
 QIcon Norvale::themedIcon(const QString &name) const

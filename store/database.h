@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QFileInfo;
@@ -372,7 +373,15 @@ public:
     bool markSeededDefaults();
     void seedFileTypes();
     void seedHierarchy();
-    void renameSeededNames(const QString &languageCode);
+    // The text a default name (a source text of the context "Database") has in
+    // a language, or an empty text when that language's names are unknown.
+    using SeededNameLookup = std::function<QString(const QString &languageCode, const char *sourceText)>;
+    // Renames the default tags, file types and rules that still carry their
+    // default name in the language of the last renaming ("seeded_lang", absent:
+    // Chinese) to their names in languageCode, and stores languageCode there.
+    // Chinese names are the source texts; any other language's come from
+    // namesIn. Nothing changes while either language's names are unknown.
+    void renameSeededNames(const QString &languageCode, const SeededNameLookup &namesIn = {});
 
     // Locations and file records (files.cpp).
     QList<LocationInfo> listLocations();

@@ -56,17 +56,22 @@ const DefaultTag kTags[] = {
 
 const char *const kRuleName = QT_TRANSLATE_NOOP("Database", "自动归类：%1");
 
-// The Chinese and English default names; a language switch renames only
-// names that are still exactly one side of a pair.
-const char *const kNamePairs[][2] = {
-    {"文档", "Documents"},    {"表格", "Spreadsheets"},   {"演示", "Presentations"},
-    {"图表", "Diagrams"},     {"代码", "Code"},           {"脚本", "Scripts"},
-    {"可执行", "Executables"}, {"库文件", "Libraries"},     {"图片", "Images"},
-    {"音视频", "Audio & Video"}, {"视频", "Videos"},       {"音频", "Audio"},
-    {"压缩包", "Archives"},    {"数据库", "Databases"},     {"邮件", "Email"},
-    {"快捷方式", "Shortcuts"},  {"字体", "Fonts"},          {"程序与代码", "Programs & Code"},
-    {"其他", "Others"},
-};
+// Every default name once, in the order a language switch renames them.
+QList<const char *> defaultNames()
+{
+    QList<const char *> names;
+    const auto add = [&names](const char *name) {
+        for (const char *known : std::as_const(names))
+            if (qstrcmp(known, name) == 0)
+                return;
+        names << name;
+    };
+    for (const DefaultTag &tag : kTags)
+        add(tag.name);
+    for (const DefaultFileType &type : kFileTypes)
+        add(type.name);
+    return names;
+}
 
 } // namespace
 
@@ -167,40 +172,57 @@ void Database::seedHierarchy()
     txn.commit();
 }
 
-void Database::renameSeededNames(const QString &languageCode)
+void Database::renameSeededNames(const QString &languageCode, const SeededNameLookup &namesIn)
 {
     if (!m_db)
         return;
     const QString previous = metaValue(QStringLiteral("seeded_lang"), QStringLiteral("zh"));
     if (previous == languageCode)
         return;
-    const bool toEnglish = languageCode == QLatin1String("en");
+    const auto nameIn = [&namesIn](const QString &code, const char *source) {
+        if (code == QLatin1String("zh"))
+            return QString::fromUtf8(source);
+        return namesIn ? namesIn(code, source) : QString();
+    };
+
+    // Both languages' names first: a switch renames all default names or none,
+    // and stays due while a language's names are unknown (its catalogue not
+    // compiled in).
+    struct Rename {
+        QString from, to, fromRule, toRule;
+    };
+    QList<Rename> renames;
+    const QString fromRule = nameIn(previous, kRuleName);
+    const QString toRule = nameIn(languageCode, kRuleName);
+    if (fromRule.isEmpty() || toRule.isEmpty())
+        return;
+    for (const char *name : defaultNames()) {
+        const QString from = nameIn(previous, name);
+        const QString to = nameIn(languageCode, name);
+        if (from.isEmpty() || to.isEmpty())
+            return;
+        renames.append({from, to, fromRule.arg(from), toRule.arg(to)});
+    }
+
     Transaction txn(*this);
     if (!txn.isActive())
         return;
-
     const auto rename = [this](const QString &sql, const QString &to, const QString &from) {
         Statement st(m_db, sql);
         st.bindText(1, to);
         st.bindText(2, from);
         st.exec();
     };
-    for (const auto &pair : kNamePairs) {
-        const QString chinese = QString::fromUtf8(pair[0]);
-        const QString english = QString::fromUtf8(pair[1]);
-        const QString &from = toEnglish ? chinese : english;
-        const QString &to = toEnglish ? english : chinese;
+    for (const Rename &r : std::as_const(renames)) {
         rename(QStringLiteral("UPDATE tags SET name = ?1 WHERE name = ?2 AND NOT EXISTS(SELECT 1 FROM tags WHERE "
                               "name = ?1)"),
-               to, from);
+               r.to, r.from);
         rename(QStringLiteral("UPDATE file_types SET name = ?1 WHERE name = ?2 AND NOT EXISTS(SELECT 1 FROM "
                               "file_types WHERE name = ?1)"),
-               to, from);
-        const QString chineseRule = QStringLiteral("自动归类：%1").arg(chinese);
-        const QString englishRule = QStringLiteral("Auto-tag: %1").arg(english);
+               r.to, r.from);
         rename(QStringLiteral("UPDATE rules SET name = ?1 WHERE name = ?2 AND NOT EXISTS(SELECT 1 FROM rules WHERE "
                               "name = ?1)"),
-               toEnglish ? englishRule : chineseRule, toEnglish ? chineseRule : englishRule);
+               r.toRule, r.fromRule);
     }
 
     setMetaValue(QStringLiteral("seeded_lang"), languageCode);

@@ -522,36 +522,65 @@ void TestDatabase::renamesDefaultNamesBothWays()
     Database db;
     QVERIFY(db.open(path));
     db.seedFileTypes();
-    db.renameSeededNames(QStringLiteral("zh")); // seeded in Chinese: nothing to do
+    // English from its catalogue; "xx" a made-up language whose names are the
+    // source texts marked "xx "; every other language unknown.
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/i18n/norvale_en.qm")));
+    const Database::SeededNameLookup names = [&english](const QString &code, const char *source) {
+        if (code == QLatin1String("en"))
+            return english.translate("Database", source);
+        if (code == QLatin1String("xx"))
+            return QStringLiteral("xx ") + QString::fromUtf8(source);
+        return QString();
+    };
+    db.renameSeededNames(QStringLiteral("zh"), names); // seeded in Chinese: nothing to do
     QCOMPARE(db.metaValue(QStringLiteral("seeded_lang"), QStringLiteral("absent")), QStringLiteral("absent"));
 
     // The user renamed one default tag and took one English name for a tag of his own.
     QVERIFY(db.exec(QStringLiteral("UPDATE tags SET name = 'Docs' WHERE name = '文档';"
                                    "INSERT INTO tags(name, created_at) VALUES('Fonts', 0)")));
-    db.renameSeededNames(QStringLiteral("en"));
+    db.renameSeededNames(QStringLiteral("en"), names);
     QCOMPARE(db.metaValue(QStringLiteral("seeded_lang")), QStringLiteral("en"));
-    const auto names = [&path](const QString &table) {
+    const auto namesOf = [&path](const QString &table) {
         return column(path, QStringLiteral("SELECT name AS v FROM %1 ORDER BY id").arg(table));
     };
-    const QStringList englishTags = {"Docs", "Spreadsheets", "Presentations", "Diagrams", "Code", "Scripts",
-                                     "Executables", "Libraries", "Images", "Audio & Video", "Videos", "Audio",
-                                     "Archives", "Databases", "Email", "Windows", "Shortcuts", "字体", "Fonts"};
-    QCOMPARE(names("tags"), englishTags);
-    QCOMPARE(names("file_types"), QStringList({"Images", "Videos", "Audio", "Documents", "Programs & Code",
-                                               "Archives", "Others"}));
-    QCOMPARE(names("rules").first(), QStringLiteral("Auto-tag: Documents"));
-    QCOMPARE(names("rules").last(), QStringLiteral("Auto-tag: Fonts"));
+    QStringList englishTags = {"Docs", "Spreadsheets", "Presentations", "Diagrams", "Code", "Scripts",
+                               "Executables", "Libraries", "Images", "Audio & Video", "Videos", "Audio",
+                               "Archives", "Databases", "Email", "Windows", "Shortcuts", "字体", "Fonts"};
+    QCOMPARE(namesOf("tags"), englishTags);
+    QCOMPARE(namesOf("file_types"), QStringList({"Images", "Videos", "Audio", "Documents", "Programs & Code",
+                                                 "Archives", "Others"}));
+    QCOMPARE(namesOf("rules").first(), QStringLiteral("Auto-tag: Documents"));
+    QCOMPARE(namesOf("rules").last(), QStringLiteral("Auto-tag: Fonts"));
 
-    // Any other language goes back to Chinese.
-    db.renameSeededNames(QStringLiteral("de"));
-    QCOMPARE(db.metaValue(QStringLiteral("seeded_lang")), QStringLiteral("de"));
-    QCOMPARE(names("tags").mid(0, 3), QStringList({"Docs", "表格", "演示"}));
-    QCOMPARE(names("tags").mid(16), QStringList({"快捷方式", "字体", "Fonts"}));
-    QCOMPARE(names("file_types").last(), QStringLiteral("其他"));
-    QCOMPARE(names("rules").first(), QStringLiteral("自动归类：文档"));
+    // The user's own tag goes; the default one keeps its Chinese name, which
+    // is not a name of the language switched from.
+    QVERIFY(db.exec(QStringLiteral("DELETE FROM tags WHERE name = 'Fonts'")));
+    englishTags.removeLast();
 
-    db.renameSeededNames(QStringLiteral("en"));
-    QCOMPARE(names("tags"), englishTags);
+    // A language whose names are unknown (its catalogue not compiled in)
+    // renames nothing and leaves the switch due.
+    db.renameSeededNames(QStringLiteral("de"), names);
+    QCOMPARE(db.metaValue(QStringLiteral("seeded_lang")), QStringLiteral("en"));
+    QCOMPARE(namesOf("tags"), englishTags);
+
+    // From one translated language straight into another.
+    db.renameSeededNames(QStringLiteral("xx"), names);
+    QCOMPARE(db.metaValue(QStringLiteral("seeded_lang")), QStringLiteral("xx"));
+    QCOMPARE(namesOf("tags").mid(0, 3), QStringList({"Docs", "xx 表格", "xx 演示"}));
+    QCOMPARE(namesOf("tags").mid(16), QStringList({"xx 快捷方式", "字体"}));
+    QCOMPARE(namesOf("file_types").last(), QStringLiteral("xx 其他"));
+    QCOMPARE(namesOf("rules").first(), QStringLiteral("xx 自动归类：xx 文档"));
+
+    // And back to Chinese, the source texts.
+    db.renameSeededNames(QStringLiteral("zh"), names);
+    QCOMPARE(namesOf("tags").mid(0, 3), QStringList({"Docs", "表格", "演示"}));
+    QCOMPARE(namesOf("tags").mid(16), QStringList({"快捷方式", "字体"}));
+    QCOMPARE(namesOf("file_types").last(), QStringLiteral("其他"));
+    QCOMPARE(namesOf("rules").first(), QStringLiteral("自动归类：文档"));
+    db.renameSeededNames(QStringLiteral("en"), names);
+    englishTags.last() = QStringLiteral("Fonts");
+    QCOMPARE(namesOf("tags"), englishTags);
 }
 
 void TestDatabase::reseedsOnlyFileTypes()
