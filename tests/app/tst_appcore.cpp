@@ -156,15 +156,16 @@ void TestAppCore::languageCode()
 
 void TestAppCore::languagesOfferedAreTheCompiledCatalogues()
 {
-    // Chinese is the source language; English is the one complete catalogue.
+    // Chinese is the source language; English is always complete; a language
+    // without a catalogue is not offered.
     QVERIFY(languageAvailable(QStringLiteral("zh")));
     QVERIFY(languageAvailable(QStringLiteral("en")));
-    QVERIFY(!languageAvailable(QStringLiteral("de")));
+    QVERIFY(!languageAvailable(QStringLiteral("pt")));
     QVERIFY(!languageAvailable(QString()));
     QTranslator translator;
     QVERIFY(loadTranslation(translator, QStringLiteral("en")));
     QCOMPARE(translator.translate("Norvale", "停止"), QStringLiteral("Stop"));
-    QVERIFY(!loadTranslation(translator, QStringLiteral("ja")));
+    QVERIFY(!loadTranslation(translator, QStringLiteral("pt")));
 }
 
 // Standard buttons ("Close" of a dialog's button box) speak the interface's
