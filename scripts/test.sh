@@ -29,6 +29,10 @@ bash scripts/install-deps.sh
 # Includes point down the layers only; said before the long build.
 layers_ok=true
 bash scripts/check-layers.sh || layers_ok=false
+# Every translation catalogue holds every text with its source's placeholders,
+# and every language the menu offers is complete.
+translations_ok=true
+python3 scripts/check-translations.py || translations_ok=false
 
 stage_start=${SECONDS}
 stage() { # name: prints how long the stage that ends took
@@ -41,6 +45,7 @@ cmake --build "${BUILD_DIR}" -j "${JOBS}"
 
 status=0
 [[ ${layers_ok} == true ]] || status=1
+[[ ${translations_ok} == true ]] || status=1
 # A run that finds no test is a broken registration, not a pass.
 (cd "${BUILD_DIR}" && ctest --output-on-failure --no-tests=error -j"${JOBS}") || status=1
 
