@@ -296,6 +296,82 @@ Beispiel: tag:Fotos bigger:1MB older:30d</translation>
         <source>无法移入回收站：%1</source>
         <translation>Verschieben in den Papierkorb nicht möglich: %1</translation>
     </message>
+    <message>
+        <source>程序的数据文件夹及其中的文件不能移入回收站：%1</source>
+        <translation>Der Datenordner der App und die Dateien darin können nicht in den Papierkorb verschoben werden: %1</translation>
+    </message>
+    <message>
+        <source>回收站条目已损坏：%1</source>
+        <translation>Beschädigter Eintrag im Papierkorb: %1</translation>
+    </message>
+    <message>
+        <source>无法恢复 %1：原位置未知，请选择恢复到的文件夹</source>
+        <translation>%1 kann nicht wiederhergestellt werden: Der ursprüngliche Ort ist unbekannt; wählen Sie einen Ordner, in den es wiederhergestellt werden soll</translation>
+    </message>
+    <message>
+        <source>无法恢复 %1：回收站中已没有这个项目</source>
+        <translation>%1 kann nicht wiederhergestellt werden: Das Element ist nicht mehr im Papierkorb</translation>
+    </message>
+    <message>
+        <source>无法恢复 %1：该位置已有同名项目</source>
+        <translation>%1 kann nicht wiederhergestellt werden: Dort gibt es bereits ein Element gleichen Namens</translation>
+    </message>
+    <message>
+        <source>无法恢复 %1：无法创建文件夹</source>
+        <translation>%1 kann nicht wiederhergestellt werden: Sein Ordner kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>无法恢复 %1：</source>
+        <translation>%1 kann nicht wiederhergestellt werden: </translation>
+    </message>
+    <message>
+        <source>无法恢复 %1</source>
+        <translation>%1 kann nicht wiederhergestellt werden</translation>
+    </message>
+    <message>
+        <source>无法彻底删除 %1：回收站文件夹不可写</source>
+        <translation>%1 kann nicht endgültig gelöscht werden: Der Papierkorbordner ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>未能彻底删除 %1：还剩 %2 项，仍留在回收站中可以恢复（%3）</source>
+        <translation>%1 konnte nicht vollständig gelöscht werden: %2 Elemente liegen noch im Papierkorb und lassen sich wiederherstellen (%3)</translation>
+    </message>
+    <message>
+        <source>无法彻底删除 %1：</source>
+        <translation>%1 kann nicht endgültig gelöscht werden: </translation>
+    </message>
+    <message>
+        <source>磁盘空间不足</source>
+        <translation>Nicht genug Speicherplatz</translation>
+    </message>
+    <message>
+        <source>无法写入磁盘</source>
+        <translation>Auf das Laufwerk kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>复制结果与原文件不一致</source>
+        <translation>Die Kopie stimmt nicht mit dem Original überein</translation>
+    </message>
+    <message>
+        <source>无法跨磁盘移动目录联接</source>
+        <translation>Eine Verzeichnisverbindung kann nicht auf ein anderes Laufwerk verschoben werden</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹：%1</source>
+        <translation>Ordner kann nicht erstellt werden: %1</translation>
+    </message>
+    <message>
+        <source>项目不存在：%1</source>
+        <translation>Element existiert nicht: %1</translation>
+    </message>
+    <message>
+        <source>无法复制特殊文件：%1</source>
+        <translation>Spezialdatei kann nicht kopiert werden: %1</translation>
+    </message>
+    <message>
+        <source>无法删除：%1</source>
+        <translation>Löschen nicht möglich: %1</translation>
+    </message>
 </context>
 <context>
     <name>DetailPane</name>
@@ -899,6 +975,174 @@ Ziel: %3</translation>
     </message>
 </context>
 <context>
+    <name>NavDropHandler</name>
+    <message>
+        <source>已加入虚拟文件夹：%1 个条目</source>
+        <translation>Zum virtuellen Ordner hinzugefügt: %1 Elemente</translation>
+    </message>
+    <message>
+        <source>加入虚拟文件夹失败</source>
+        <translation>Hinzufügen zum virtuellen Ordner fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>已添加标签：%1 个条目</source>
+        <translation>Tag zu %1 Elementen hinzugefügt</translation>
+    </message>
+    <message>
+        <source>添加标签失败</source>
+        <translation>Der Tag konnte nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>已移动虚拟文件夹</source>
+        <translation>Virtueller Ordner verschoben</translation>
+    </message>
+    <message>
+        <source>移动虚拟文件夹</source>
+        <translation>Virtuellen Ordner verschieben</translation>
+    </message>
+    <message>
+        <source>无法移动：目标不能是自身或自身的子文件夹。</source>
+        <translation>Verschieben nicht möglich: Das Ziel darf nicht der Ordner selbst oder einer seiner Unterordner sein.</translation>
+    </message>
+</context>
+<context>
+    <name>NavOrganizer</name>
+    <message>
+        <source>重新索引</source>
+        <translation>Neu indizieren</translation>
+    </message>
+    <message>
+        <source>从库中移除</source>
+        <translation>Aus der Bibliothek entfernen</translation>
+    </message>
+    <message>
+        <source>重命名…</source>
+        <translation>Umbenennen …</translation>
+    </message>
+    <message>
+        <source>删除标签</source>
+        <translation>Tag löschen</translation>
+    </message>
+    <message>
+        <source>编辑…</source>
+        <translation>Bearbeiten …</translation>
+    </message>
+    <message>
+        <source>删除集合</source>
+        <translation>Sammlung löschen</translation>
+    </message>
+    <message>
+        <source>新建子文件夹…</source>
+        <translation>Neuer Unterordner …</translation>
+    </message>
+    <message>
+        <source>导出到实际文件夹…</source>
+        <translation>In einen echten Ordner exportieren …</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>仅移除索引记录，不会删除磁盘上的任何文件。
+确定移除该位置？</source>
+        <translation>Es werden nur die Indexeinträge entfernt; keine Datei auf dem Laufwerk wird gelöscht.
+Diesen Speicherort entfernen?</translation>
+    </message>
+    <message>
+        <source>操作失败：%1</source>
+        <translation>Der Vorgang ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>重命名标签</source>
+        <translation>Tag umbenennen</translation>
+    </message>
+    <message>
+        <source>标签名称：</source>
+        <translation>Name des Tags:</translation>
+    </message>
+    <message>
+        <source>失败：名称可能与现有标签重复。</source>
+        <translation>Fehlgeschlagen: Ein Tag dieses Namens existiert möglicherweise schon.</translation>
+    </message>
+    <message>
+        <source>将同时移除文件上的该标签；以它为目标的规则会失去目标标签。
+确定删除“%1”？</source>
+        <translation>Der Tag wird auch von den Dateien entfernt, und Regeln mit diesem Ziel-Tag verlieren ihr Ziel.
+„%1“ löschen?</translation>
+    </message>
+    <message>
+        <source>新建集合</source>
+        <translation>Neue Sammlung</translation>
+    </message>
+    <message>
+        <source>创建失败：%1</source>
+        <translation>Erstellen fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>保存失败：%1</source>
+        <translation>Speichern fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>仅删除集合定义，不会影响文件。
+确定删除该集合？</source>
+        <translation>Es wird nur die Definition der Sammlung gelöscht; die Dateien bleiben unberührt.
+Diese Sammlung löschen?</translation>
+    </message>
+    <message>
+        <source>新建虚拟文件夹</source>
+        <translation>Neuer virtueller Ordner</translation>
+    </message>
+    <message>
+        <source>子文件夹名称：</source>
+        <translation>Name des Unterordners:</translation>
+    </message>
+    <message>
+        <source>虚拟文件夹名称：</source>
+        <translation>Name des virtuellen Ordners:</translation>
+    </message>
+    <message>
+        <source>失败：可能与同级名称重复。</source>
+        <translation>Fehlgeschlagen: Der Name ist auf dieser Ebene möglicherweise schon vergeben.</translation>
+    </message>
+    <message>
+        <source>已创建子文件夹「%1」</source>
+        <translation>Unterordner „%1“ erstellt</translation>
+    </message>
+    <message>
+        <source>已创建虚拟文件夹「%1」</source>
+        <translation>Virtueller Ordner „%1“ erstellt</translation>
+    </message>
+    <message>
+        <source>重命名虚拟文件夹</source>
+        <translation>Virtuellen Ordner umbenennen</translation>
+    </message>
+    <message>
+        <source>名称：</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>删除虚拟文件夹</source>
+        <translation>Virtuellen Ordner löschen</translation>
+    </message>
+    <message>
+        <source>仅删除虚拟组织关系，不会删除任何文件。
+子文件夹将一并删除。
+确定删除“%1”？</source>
+        <translation>Es wird nur die virtuelle Ordnung gelöscht; keine Datei wird gelöscht.
+Unterordner werden mitgelöscht.
+„%1“ löschen?</translation>
+    </message>
+    <message>
+        <source>（还没有虚拟文件夹——点击左侧「＋ 新建虚拟文件夹」创建）</source>
+        <translation>(Noch keine virtuellen Ordner. Klicken Sie links auf „＋ Neuer virtueller Ordner …“, um einen anzulegen.)</translation>
+    </message>
+</context>
+<context>
     <name>NewTagPrompt</name>
     <message>
         <source>新建标签</source>
@@ -1286,6 +1530,10 @@ Pfad: %2</translation>
     <message>
         <source>已关闭自动内容分析</source>
         <translation>Automatische Inhaltsanalyse ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>规则应用失败：%1</source>
+        <translation>Anwenden der Regeln fehlgeschlagen: %1</translation>
     </message>
 </context>
 <context>
@@ -1738,10 +1986,6 @@ Von Regeln vergebene Tags kommen beim nächsten Anwenden der Regeln zurück.</tr
         <translation>Wiederherstellen</translation>
     </message>
     <message>
-        <source>%1 个条目恢复失败（原位置已被同名文件占用？）。</source>
-        <translation>%1 Elemente konnten nicht wiederhergestellt werden (liegt am ursprünglichen Ort eine Datei gleichen Namens?).</translation>
-    </message>
-    <message>
         <source>将永久删除所选 %1 个条目，此操作不可恢复。
 确定继续？</source>
         <translation>Die %1 ausgewählten Elemente werden endgültig gelöscht. Das lässt sich nicht rückgängig machen.
@@ -1752,6 +1996,22 @@ Fortfahren?</translation>
 确定继续？</source>
         <translation>Alle %1 Elemente im Papierkorb werden endgültig gelöscht. Das lässt sich nicht rückgängig machen.
 Fortfahren?</translation>
+    </message>
+    <message>
+        <source>选择恢复到的文件夹</source>
+        <translation>Ordner für die Wiederherstellung wählen</translation>
+    </message>
+    <message>
+        <source>（找回的项目）%1</source>
+        <translation>(wiedergefunden) %1</translation>
+    </message>
+    <message>
+        <source>%1 个条目恢复失败：</source>
+        <translation>%1 Elemente konnten nicht wiederhergestellt werden:</translation>
+    </message>
+    <message>
+        <source>%1 个条目未能彻底删除：</source>
+        <translation>%1 Elemente konnten nicht endgültig gelöscht werden:</translation>
     </message>
 </context>
 <context>

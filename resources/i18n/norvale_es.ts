@@ -296,6 +296,82 @@ Ejemplo: tag:fotos bigger:1MB older:30d</translation>
         <source>无法移入回收站：%1</source>
         <translation>No se puede mover a la papelera: %1</translation>
     </message>
+    <message>
+        <source>程序的数据文件夹及其中的文件不能移入回收站：%1</source>
+        <translation>La carpeta de datos de la aplicación y sus archivos no se pueden mover a la papelera: %1</translation>
+    </message>
+    <message>
+        <source>回收站条目已损坏：%1</source>
+        <translation>Entrada de la papelera dañada: %1</translation>
+    </message>
+    <message>
+        <source>无法恢复 %1：原位置未知，请选择恢复到的文件夹</source>
+        <translation>No se puede restaurar %1: se desconoce su ubicación original; elija una carpeta donde restaurarlo</translation>
+    </message>
+    <message>
+        <source>无法恢复 %1：回收站中已没有这个项目</source>
+        <translation>No se puede restaurar %1: el elemento ya no está en la papelera</translation>
+    </message>
+    <message>
+        <source>无法恢复 %1：该位置已有同名项目</source>
+        <translation>No se puede restaurar %1: ya hay un elemento con ese nombre en ese lugar</translation>
+    </message>
+    <message>
+        <source>无法恢复 %1：无法创建文件夹</source>
+        <translation>No se puede restaurar %1: no se puede crear su carpeta</translation>
+    </message>
+    <message>
+        <source>无法恢复 %1：</source>
+        <translation>No se puede restaurar %1: </translation>
+    </message>
+    <message>
+        <source>无法恢复 %1</source>
+        <translation>No se puede restaurar %1</translation>
+    </message>
+    <message>
+        <source>无法彻底删除 %1：回收站文件夹不可写</source>
+        <translation>No se puede eliminar definitivamente %1: la carpeta de la papelera es de solo lectura</translation>
+    </message>
+    <message>
+        <source>未能彻底删除 %1：还剩 %2 项，仍留在回收站中可以恢复（%3）</source>
+        <translation>No se pudo eliminar %1 por completo: quedan %2 elementos en la papelera que aún se pueden restaurar (%3)</translation>
+    </message>
+    <message>
+        <source>无法彻底删除 %1：</source>
+        <translation>No se puede eliminar definitivamente %1: </translation>
+    </message>
+    <message>
+        <source>磁盘空间不足</source>
+        <translation>No hay suficiente espacio en disco</translation>
+    </message>
+    <message>
+        <source>无法写入磁盘</source>
+        <translation>No se puede escribir en el disco</translation>
+    </message>
+    <message>
+        <source>复制结果与原文件不一致</source>
+        <translation>La copia no coincide con el original</translation>
+    </message>
+    <message>
+        <source>无法跨磁盘移动目录联接</source>
+        <translation>Una unión de directorio no se puede mover a otra unidad</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹：%1</source>
+        <translation>No se puede crear la carpeta: %1</translation>
+    </message>
+    <message>
+        <source>项目不存在：%1</source>
+        <translation>El elemento no existe: %1</translation>
+    </message>
+    <message>
+        <source>无法复制特殊文件：%1</source>
+        <translation>No se puede copiar el archivo especial: %1</translation>
+    </message>
+    <message>
+        <source>无法删除：%1</source>
+        <translation>No se puede eliminar: %1</translation>
+    </message>
 </context>
 <context>
     <name>DetailPane</name>
@@ -899,6 +975,174 @@ Destino: %3</translation>
     </message>
 </context>
 <context>
+    <name>NavDropHandler</name>
+    <message>
+        <source>已加入虚拟文件夹：%1 个条目</source>
+        <translation>Agregados a la carpeta virtual: %1 elementos</translation>
+    </message>
+    <message>
+        <source>加入虚拟文件夹失败</source>
+        <translation>No se pudo agregar a la carpeta virtual</translation>
+    </message>
+    <message>
+        <source>已添加标签：%1 个条目</source>
+        <translation>Etiqueta agregada a %1 elementos</translation>
+    </message>
+    <message>
+        <source>添加标签失败</source>
+        <translation>No se pudo agregar la etiqueta</translation>
+    </message>
+    <message>
+        <source>已移动虚拟文件夹</source>
+        <translation>Carpeta virtual movida</translation>
+    </message>
+    <message>
+        <source>移动虚拟文件夹</source>
+        <translation>Mover carpeta virtual</translation>
+    </message>
+    <message>
+        <source>无法移动：目标不能是自身或自身的子文件夹。</source>
+        <translation>No se puede mover: el destino no puede ser la propia carpeta ni una de sus subcarpetas.</translation>
+    </message>
+</context>
+<context>
+    <name>NavOrganizer</name>
+    <message>
+        <source>重新索引</source>
+        <translation>Volver a indexar</translation>
+    </message>
+    <message>
+        <source>从库中移除</source>
+        <translation>Quitar de la biblioteca</translation>
+    </message>
+    <message>
+        <source>重命名…</source>
+        <translation>Cambiar nombre…</translation>
+    </message>
+    <message>
+        <source>删除标签</source>
+        <translation>Eliminar etiqueta</translation>
+    </message>
+    <message>
+        <source>编辑…</source>
+        <translation>Editar…</translation>
+    </message>
+    <message>
+        <source>删除集合</source>
+        <translation>Eliminar colección</translation>
+    </message>
+    <message>
+        <source>新建子文件夹…</source>
+        <translation>Nueva subcarpeta…</translation>
+    </message>
+    <message>
+        <source>导出到实际文件夹…</source>
+        <translation>Exportar a una carpeta real…</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>仅移除索引记录，不会删除磁盘上的任何文件。
+确定移除该位置？</source>
+        <translation>Solo se quitan los registros del índice; no se elimina ningún archivo del disco.
+¿Quitar esta ubicación?</translation>
+    </message>
+    <message>
+        <source>操作失败：%1</source>
+        <translation>La operación falló: %1</translation>
+    </message>
+    <message>
+        <source>重命名标签</source>
+        <translation>Cambiar nombre de la etiqueta</translation>
+    </message>
+    <message>
+        <source>标签名称：</source>
+        <translation>Nombre de la etiqueta:</translation>
+    </message>
+    <message>
+        <source>失败：名称可能与现有标签重复。</source>
+        <translation>Error: puede que ya exista una etiqueta con ese nombre.</translation>
+    </message>
+    <message>
+        <source>将同时移除文件上的该标签；以它为目标的规则会失去目标标签。
+确定删除“%1”？</source>
+        <translation>La etiqueta también se quitará de los archivos, y las reglas que la tienen como destino se quedarán sin etiqueta de destino.
+¿Eliminar «%1»?</translation>
+    </message>
+    <message>
+        <source>新建集合</source>
+        <translation>Nueva colección</translation>
+    </message>
+    <message>
+        <source>创建失败：%1</source>
+        <translation>No se pudo crear: %1</translation>
+    </message>
+    <message>
+        <source>保存失败：%1</source>
+        <translation>No se pudo guardar: %1</translation>
+    </message>
+    <message>
+        <source>仅删除集合定义，不会影响文件。
+确定删除该集合？</source>
+        <translation>Solo se elimina la definición de la colección; los archivos no se tocan.
+¿Eliminar esta colección?</translation>
+    </message>
+    <message>
+        <source>新建虚拟文件夹</source>
+        <translation>Nueva carpeta virtual</translation>
+    </message>
+    <message>
+        <source>子文件夹名称：</source>
+        <translation>Nombre de la subcarpeta:</translation>
+    </message>
+    <message>
+        <source>虚拟文件夹名称：</source>
+        <translation>Nombre de la carpeta virtual:</translation>
+    </message>
+    <message>
+        <source>失败：可能与同级名称重复。</source>
+        <translation>Error: puede que el nombre ya exista en el mismo nivel.</translation>
+    </message>
+    <message>
+        <source>已创建子文件夹「%1」</source>
+        <translation>Subcarpeta «%1» creada</translation>
+    </message>
+    <message>
+        <source>已创建虚拟文件夹「%1」</source>
+        <translation>Carpeta virtual «%1» creada</translation>
+    </message>
+    <message>
+        <source>重命名虚拟文件夹</source>
+        <translation>Cambiar nombre de la carpeta virtual</translation>
+    </message>
+    <message>
+        <source>名称：</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+    <message>
+        <source>删除虚拟文件夹</source>
+        <translation>Eliminar carpeta virtual</translation>
+    </message>
+    <message>
+        <source>仅删除虚拟组织关系，不会删除任何文件。
+子文件夹将一并删除。
+确定删除“%1”？</source>
+        <translation>Solo se elimina la organización virtual; no se elimina ningún archivo.
+También se eliminarán las subcarpetas.
+¿Eliminar «%1»?</translation>
+    </message>
+    <message>
+        <source>（还没有虚拟文件夹——点击左侧「＋ 新建虚拟文件夹」创建）</source>
+        <translation>(Todavía no hay carpetas virtuales. Haga clic en «＋ Nueva carpeta virtual…» a la izquierda para crear una.)</translation>
+    </message>
+</context>
+<context>
     <name>NewTagPrompt</name>
     <message>
         <source>新建标签</source>
@@ -1286,6 +1530,10 @@ Ruta: %2</translation>
     <message>
         <source>已关闭自动内容分析</source>
         <translation>Análisis de contenido automático desactivado</translation>
+    </message>
+    <message>
+        <source>规则应用失败：%1</source>
+        <translation>No se pudieron aplicar las reglas: %1</translation>
     </message>
 </context>
 <context>
@@ -1738,10 +1986,6 @@ Las etiquetas puestas por reglas volverán la próxima vez que se apliquen las r
         <translation>Restaurar</translation>
     </message>
     <message>
-        <source>%1 个条目恢复失败（原位置已被同名文件占用？）。</source>
-        <translation>No se pudieron restaurar %1 elementos (¿hay un archivo con el mismo nombre en la ubicación original?).</translation>
-    </message>
-    <message>
         <source>将永久删除所选 %1 个条目，此操作不可恢复。
 确定继续？</source>
         <translation>Los %1 elementos seleccionados se eliminarán definitivamente. Esta acción no se puede deshacer.
@@ -1752,6 +1996,22 @@ Las etiquetas puestas por reglas volverán la próxima vez que se apliquen las r
 确定继续？</source>
         <translation>Los %1 elementos de la papelera se eliminarán definitivamente. Esta acción no se puede deshacer.
 ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>选择恢复到的文件夹</source>
+        <translation>Elegir la carpeta donde restaurar</translation>
+    </message>
+    <message>
+        <source>（找回的项目）%1</source>
+        <translation>(recuperado) %1</translation>
+    </message>
+    <message>
+        <source>%1 个条目恢复失败：</source>
+        <translation>No se pudieron restaurar %1 elementos:</translation>
+    </message>
+    <message>
+        <source>%1 个条目未能彻底删除：</source>
+        <translation>No se pudieron eliminar definitivamente %1 elementos:</translation>
     </message>
 </context>
 <context>

@@ -296,6 +296,82 @@ Exemple&#xa0;: tag:photos bigger:1MB older:30d</translation>
         <source>无法移入回收站：%1</source>
         <translation>Impossible de placer dans la corbeille&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>程序的数据文件夹及其中的文件不能移入回收站：%1</source>
+        <translation>Le dossier de données de l’application et ses fichiers ne peuvent pas être placés dans la corbeille&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>回收站条目已损坏：%1</source>
+        <translation>Entrée de la corbeille endommagée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>无法恢复 %1：原位置未知，请选择恢复到的文件夹</source>
+        <translation>Impossible de restaurer %1&#xa0;: son emplacement d’origine est inconnu&#xa0;; choisissez un dossier où le restaurer</translation>
+    </message>
+    <message>
+        <source>无法恢复 %1：回收站中已没有这个项目</source>
+        <translation>Impossible de restaurer %1&#xa0;: l’élément n’est plus dans la corbeille</translation>
+    </message>
+    <message>
+        <source>无法恢复 %1：该位置已有同名项目</source>
+        <translation>Impossible de restaurer %1&#xa0;: un élément du même nom s’y trouve déjà</translation>
+    </message>
+    <message>
+        <source>无法恢复 %1：无法创建文件夹</source>
+        <translation>Impossible de restaurer %1&#xa0;: son dossier ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>无法恢复 %1：</source>
+        <translation>Impossible de restaurer %1&#xa0;: </translation>
+    </message>
+    <message>
+        <source>无法恢复 %1</source>
+        <translation>Impossible de restaurer %1</translation>
+    </message>
+    <message>
+        <source>无法彻底删除 %1：回收站文件夹不可写</source>
+        <translation>Impossible de supprimer définitivement %1&#xa0;: le dossier de la corbeille est en lecture seule</translation>
+    </message>
+    <message>
+        <source>未能彻底删除 %1：还剩 %2 项，仍留在回收站中可以恢复（%3）</source>
+        <translation>%1 n’a pas pu être entièrement supprimé&#xa0;: %2 éléments restent dans la corbeille et peuvent encore être restaurés (%3)</translation>
+    </message>
+    <message>
+        <source>无法彻底删除 %1：</source>
+        <translation>Impossible de supprimer définitivement %1&#xa0;: </translation>
+    </message>
+    <message>
+        <source>磁盘空间不足</source>
+        <translation>Espace disque insuffisant</translation>
+    </message>
+    <message>
+        <source>无法写入磁盘</source>
+        <translation>Impossible d’écrire sur le disque</translation>
+    </message>
+    <message>
+        <source>复制结果与原文件不一致</source>
+        <translation>La copie ne correspond pas à l’original</translation>
+    </message>
+    <message>
+        <source>无法跨磁盘移动目录联接</source>
+        <translation>Une jonction de répertoire ne peut pas être déplacée vers un autre lecteur</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹：%1</source>
+        <translation>Impossible de créer le dossier&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>项目不存在：%1</source>
+        <translation>L’élément n’existe pas&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>无法复制特殊文件：%1</source>
+        <translation>Impossible de copier le fichier spécial&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>无法删除：%1</source>
+        <translation>Impossible de supprimer&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>DetailPane</name>
@@ -899,6 +975,174 @@ Destination&#xa0;: %3</translation>
     </message>
 </context>
 <context>
+    <name>NavDropHandler</name>
+    <message>
+        <source>已加入虚拟文件夹：%1 个条目</source>
+        <translation>Ajoutés au dossier virtuel&#xa0;: %1 éléments</translation>
+    </message>
+    <message>
+        <source>加入虚拟文件夹失败</source>
+        <translation>Échec de l’ajout au dossier virtuel</translation>
+    </message>
+    <message>
+        <source>已添加标签：%1 个条目</source>
+        <translation>Étiquette ajoutée à %1 éléments</translation>
+    </message>
+    <message>
+        <source>添加标签失败</source>
+        <translation>Échec de l’ajout de l’étiquette</translation>
+    </message>
+    <message>
+        <source>已移动虚拟文件夹</source>
+        <translation>Dossier virtuel déplacé</translation>
+    </message>
+    <message>
+        <source>移动虚拟文件夹</source>
+        <translation>Déplacer le dossier virtuel</translation>
+    </message>
+    <message>
+        <source>无法移动：目标不能是自身或自身的子文件夹。</source>
+        <translation>Déplacement impossible&#xa0;: la cible ne peut être ni le dossier lui-même ni l’un de ses sous-dossiers.</translation>
+    </message>
+</context>
+<context>
+    <name>NavOrganizer</name>
+    <message>
+        <source>重新索引</source>
+        <translation>Réindexer</translation>
+    </message>
+    <message>
+        <source>从库中移除</source>
+        <translation>Retirer de la bibliothèque</translation>
+    </message>
+    <message>
+        <source>重命名…</source>
+        <translation>Renommer…</translation>
+    </message>
+    <message>
+        <source>删除标签</source>
+        <translation>Supprimer l’étiquette</translation>
+    </message>
+    <message>
+        <source>编辑…</source>
+        <translation>Modifier…</translation>
+    </message>
+    <message>
+        <source>删除集合</source>
+        <translation>Supprimer la collection</translation>
+    </message>
+    <message>
+        <source>新建子文件夹…</source>
+        <translation>Nouveau sous-dossier…</translation>
+    </message>
+    <message>
+        <source>导出到实际文件夹…</source>
+        <translation>Exporter vers un vrai dossier…</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>仅移除索引记录，不会删除磁盘上的任何文件。
+确定移除该位置？</source>
+        <translation>Seules les entrées de l’index sont retirées&#xa0;; aucun fichier n’est supprimé du disque.
+Retirer cet emplacement&#xa0;?</translation>
+    </message>
+    <message>
+        <source>操作失败：%1</source>
+        <translation>L’opération a échoué&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>重命名标签</source>
+        <translation>Renommer l’étiquette</translation>
+    </message>
+    <message>
+        <source>标签名称：</source>
+        <translation>Nom de l’étiquette&#xa0;:</translation>
+    </message>
+    <message>
+        <source>失败：名称可能与现有标签重复。</source>
+        <translation>Échec&#xa0;: une étiquette porte peut-être déjà ce nom.</translation>
+    </message>
+    <message>
+        <source>将同时移除文件上的该标签；以它为目标的规则会失去目标标签。
+确定删除“%1”？</source>
+        <translation>L’étiquette sera aussi retirée des fichiers, et les règles qui la visent perdront leur étiquette cible.
+Supprimer «&#xa0;%1&#xa0;»&#xa0;?</translation>
+    </message>
+    <message>
+        <source>新建集合</source>
+        <translation>Nouvelle collection</translation>
+    </message>
+    <message>
+        <source>创建失败：%1</source>
+        <translation>Échec de la création&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>保存失败：%1</source>
+        <translation>Échec de l’enregistrement&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>仅删除集合定义，不会影响文件。
+确定删除该集合？</source>
+        <translation>Seule la définition de la collection est supprimée&#xa0;; les fichiers ne sont pas touchés.
+Supprimer cette collection&#xa0;?</translation>
+    </message>
+    <message>
+        <source>新建虚拟文件夹</source>
+        <translation>Nouveau dossier virtuel</translation>
+    </message>
+    <message>
+        <source>子文件夹名称：</source>
+        <translation>Nom du sous-dossier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>虚拟文件夹名称：</source>
+        <translation>Nom du dossier virtuel&#xa0;:</translation>
+    </message>
+    <message>
+        <source>失败：可能与同级名称重复。</source>
+        <translation>Échec&#xa0;: le nom existe peut-être déjà au même niveau.</translation>
+    </message>
+    <message>
+        <source>已创建子文件夹「%1」</source>
+        <translation>Sous-dossier «&#xa0;%1&#xa0;» créé</translation>
+    </message>
+    <message>
+        <source>已创建虚拟文件夹「%1」</source>
+        <translation>Dossier virtuel «&#xa0;%1&#xa0;» créé</translation>
+    </message>
+    <message>
+        <source>重命名虚拟文件夹</source>
+        <translation>Renommer le dossier virtuel</translation>
+    </message>
+    <message>
+        <source>名称：</source>
+        <translation>Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>删除虚拟文件夹</source>
+        <translation>Supprimer le dossier virtuel</translation>
+    </message>
+    <message>
+        <source>仅删除虚拟组织关系，不会删除任何文件。
+子文件夹将一并删除。
+确定删除“%1”？</source>
+        <translation>Seule l’organisation virtuelle est supprimée&#xa0;; aucun fichier n’est supprimé.
+Les sous-dossiers seront supprimés aussi.
+Supprimer «&#xa0;%1&#xa0;»&#xa0;?</translation>
+    </message>
+    <message>
+        <source>（还没有虚拟文件夹——点击左侧「＋ 新建虚拟文件夹」创建）</source>
+        <translation>(Aucun dossier virtuel pour l’instant. Cliquez sur «&#xa0;＋ Nouveau dossier virtuel…&#xa0;» à gauche pour en créer un.)</translation>
+    </message>
+</context>
+<context>
     <name>NewTagPrompt</name>
     <message>
         <source>新建标签</source>
@@ -1286,6 +1530,10 @@ Chemin&#xa0;: %2</translation>
     <message>
         <source>已关闭自动内容分析</source>
         <translation>Analyse automatique du contenu désactivée</translation>
+    </message>
+    <message>
+        <source>规则应用失败：%1</source>
+        <translation>Échec de l’application des règles&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1738,10 +1986,6 @@ Les étiquettes posées par les règles reviendront à la prochaine application 
         <translation>Restaurer</translation>
     </message>
     <message>
-        <source>%1 个条目恢复失败（原位置已被同名文件占用？）。</source>
-        <translation>%1 éléments n’ont pas pu être restaurés (un fichier du même nom occupe-t-il l’emplacement d’origine&#xa0;?).</translation>
-    </message>
-    <message>
         <source>将永久删除所选 %1 个条目，此操作不可恢复。
 确定继续？</source>
         <translation>Les %1 éléments sélectionnés vont être supprimés définitivement. Cette opération est irréversible.
@@ -1752,6 +1996,22 @@ Continuer&#xa0;?</translation>
 确定继续？</source>
         <translation>Les %1 éléments de la corbeille vont tous être supprimés définitivement. Cette opération est irréversible.
 Continuer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>选择恢复到的文件夹</source>
+        <translation>Choisir le dossier où restaurer</translation>
+    </message>
+    <message>
+        <source>（找回的项目）%1</source>
+        <translation>(retrouvé) %1</translation>
+    </message>
+    <message>
+        <source>%1 个条目恢复失败：</source>
+        <translation>%1 éléments n’ont pas pu être restaurés&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1 个条目未能彻底删除：</source>
+        <translation>%1 éléments n’ont pas pu être supprimés définitivement&#xa0;:</translation>
     </message>
 </context>
 <context>

@@ -296,6 +296,82 @@
         <source>无法移入回收站：%1</source>
         <translation>ごみ箱に移動できません: %1</translation>
     </message>
+    <message>
+        <source>程序的数据文件夹及其中的文件不能移入回收站：%1</source>
+        <translation>アプリのデータ フォルダーとその中のファイルはごみ箱に移動できません: %1</translation>
+    </message>
+    <message>
+        <source>回收站条目已损坏：%1</source>
+        <translation>ごみ箱の項目が壊れています: %1</translation>
+    </message>
+    <message>
+        <source>无法恢复 %1：原位置未知，请选择恢复到的文件夹</source>
+        <translation>%1 を元に戻せません: 元の場所が不明です。復元先のフォルダーを選んでください</translation>
+    </message>
+    <message>
+        <source>无法恢复 %1：回收站中已没有这个项目</source>
+        <translation>%1 を元に戻せません: この項目はもうごみ箱にありません</translation>
+    </message>
+    <message>
+        <source>无法恢复 %1：该位置已有同名项目</source>
+        <translation>%1 を元に戻せません: その場所に同じ名前の項目が既にあります</translation>
+    </message>
+    <message>
+        <source>无法恢复 %1：无法创建文件夹</source>
+        <translation>%1 を元に戻せません: フォルダーを作成できません</translation>
+    </message>
+    <message>
+        <source>无法恢复 %1：</source>
+        <translation>%1 を元に戻せません: </translation>
+    </message>
+    <message>
+        <source>无法恢复 %1</source>
+        <translation>%1 を元に戻せません</translation>
+    </message>
+    <message>
+        <source>无法彻底删除 %1：回收站文件夹不可写</source>
+        <translation>%1 を完全に削除できません: ごみ箱のフォルダーは読み取り専用です</translation>
+    </message>
+    <message>
+        <source>未能彻底删除 %1：还剩 %2 项，仍留在回收站中可以恢复（%3）</source>
+        <translation>%1 をすべて削除することはできませんでした: %2 個の項目がごみ箱に残っており、まだ元に戻せます（%3）</translation>
+    </message>
+    <message>
+        <source>无法彻底删除 %1：</source>
+        <translation>%1 を完全に削除できません: </translation>
+    </message>
+    <message>
+        <source>磁盘空间不足</source>
+        <translation>ディスクの空き容量が足りません</translation>
+    </message>
+    <message>
+        <source>无法写入磁盘</source>
+        <translation>ディスクに書き込めません</translation>
+    </message>
+    <message>
+        <source>复制结果与原文件不一致</source>
+        <translation>コピーが元のファイルと一致しません</translation>
+    </message>
+    <message>
+        <source>无法跨磁盘移动目录联接</source>
+        <translation>ディレクトリ ジャンクションは別のドライブに移動できません</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹：%1</source>
+        <translation>フォルダーを作成できません: %1</translation>
+    </message>
+    <message>
+        <source>项目不存在：%1</source>
+        <translation>項目が存在しません: %1</translation>
+    </message>
+    <message>
+        <source>无法复制特殊文件：%1</source>
+        <translation>特殊ファイルはコピーできません: %1</translation>
+    </message>
+    <message>
+        <source>无法删除：%1</source>
+        <translation>削除できません: %1</translation>
+    </message>
 </context>
 <context>
     <name>DetailPane</name>
@@ -899,6 +975,174 @@
     </message>
 </context>
 <context>
+    <name>NavDropHandler</name>
+    <message>
+        <source>已加入虚拟文件夹：%1 个条目</source>
+        <translation>仮想フォルダーに追加しました: %1 個の項目</translation>
+    </message>
+    <message>
+        <source>加入虚拟文件夹失败</source>
+        <translation>仮想フォルダーに追加できませんでした</translation>
+    </message>
+    <message>
+        <source>已添加标签：%1 个条目</source>
+        <translation>%1 個の項目にタグを追加しました</translation>
+    </message>
+    <message>
+        <source>添加标签失败</source>
+        <translation>タグを追加できませんでした</translation>
+    </message>
+    <message>
+        <source>已移动虚拟文件夹</source>
+        <translation>仮想フォルダーを移動しました</translation>
+    </message>
+    <message>
+        <source>移动虚拟文件夹</source>
+        <translation>仮想フォルダーの移動</translation>
+    </message>
+    <message>
+        <source>无法移动：目标不能是自身或自身的子文件夹。</source>
+        <translation>移動できません: 移動先をそのフォルダー自身やそのサブフォルダーにすることはできません。</translation>
+    </message>
+</context>
+<context>
+    <name>NavOrganizer</name>
+    <message>
+        <source>重新索引</source>
+        <translation>インデックスを再作成</translation>
+    </message>
+    <message>
+        <source>从库中移除</source>
+        <translation>ライブラリから削除</translation>
+    </message>
+    <message>
+        <source>重命名…</source>
+        <translation>名前の変更…</translation>
+    </message>
+    <message>
+        <source>删除标签</source>
+        <translation>タグの削除</translation>
+    </message>
+    <message>
+        <source>编辑…</source>
+        <translation>編集…</translation>
+    </message>
+    <message>
+        <source>删除集合</source>
+        <translation>コレクションの削除</translation>
+    </message>
+    <message>
+        <source>新建子文件夹…</source>
+        <translation>新しいサブフォルダー…</translation>
+    </message>
+    <message>
+        <source>导出到实际文件夹…</source>
+        <translation>実際のフォルダーにエクスポート…</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>仅移除索引记录，不会删除磁盘上的任何文件。
+确定移除该位置？</source>
+        <translation>インデックスの記録だけを削除し、ディスク上のファイルは一切削除しません。
+この場所を削除しますか?</translation>
+    </message>
+    <message>
+        <source>操作失败：%1</source>
+        <translation>操作に失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>重命名标签</source>
+        <translation>タグの名前の変更</translation>
+    </message>
+    <message>
+        <source>标签名称：</source>
+        <translation>タグ名:</translation>
+    </message>
+    <message>
+        <source>失败：名称可能与现有标签重复。</source>
+        <translation>失敗しました: 既存のタグと名前が重複している可能性があります。</translation>
+    </message>
+    <message>
+        <source>将同时移除文件上的该标签；以它为目标的规则会失去目标标签。
+确定删除“%1”？</source>
+        <translation>ファイルに付いたこのタグも外れ、このタグを付けるルールは付けるタグを失います。
+「%1」を削除しますか?</translation>
+    </message>
+    <message>
+        <source>新建集合</source>
+        <translation>新しいコレクション</translation>
+    </message>
+    <message>
+        <source>创建失败：%1</source>
+        <translation>作成できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>保存失败：%1</source>
+        <translation>保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>仅删除集合定义，不会影响文件。
+确定删除该集合？</source>
+        <translation>コレクションの定義だけを削除し、ファイルには影響しません。
+このコレクションを削除しますか?</translation>
+    </message>
+    <message>
+        <source>新建虚拟文件夹</source>
+        <translation>新しい仮想フォルダー</translation>
+    </message>
+    <message>
+        <source>子文件夹名称：</source>
+        <translation>サブフォルダー名:</translation>
+    </message>
+    <message>
+        <source>虚拟文件夹名称：</source>
+        <translation>仮想フォルダー名:</translation>
+    </message>
+    <message>
+        <source>失败：可能与同级名称重复。</source>
+        <translation>失敗しました: 同じ階層に同じ名前がある可能性があります。</translation>
+    </message>
+    <message>
+        <source>已创建子文件夹「%1」</source>
+        <translation>サブフォルダー「%1」を作成しました</translation>
+    </message>
+    <message>
+        <source>已创建虚拟文件夹「%1」</source>
+        <translation>仮想フォルダー「%1」を作成しました</translation>
+    </message>
+    <message>
+        <source>重命名虚拟文件夹</source>
+        <translation>仮想フォルダーの名前の変更</translation>
+    </message>
+    <message>
+        <source>名称：</source>
+        <translation>名前:</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>名前の変更</translation>
+    </message>
+    <message>
+        <source>删除虚拟文件夹</source>
+        <translation>仮想フォルダーの削除</translation>
+    </message>
+    <message>
+        <source>仅删除虚拟组织关系，不会删除任何文件。
+子文件夹将一并删除。
+确定删除“%1”？</source>
+        <translation>仮想的な整理だけを削除し、ファイルは一切削除しません。
+サブフォルダーも一緒に削除されます。
+「%1」を削除しますか?</translation>
+    </message>
+    <message>
+        <source>（还没有虚拟文件夹——点击左侧「＋ 新建虚拟文件夹」创建）</source>
+        <translation>（仮想フォルダーはまだありません。左の「＋ 新しい仮想フォルダー…」をクリックして作成してください）</translation>
+    </message>
+</context>
+<context>
     <name>NewTagPrompt</name>
     <message>
         <source>新建标签</source>
@@ -1286,6 +1530,10 @@
     <message>
         <source>已关闭自动内容分析</source>
         <translation>自動コンテンツ分析をオフにしました</translation>
+    </message>
+    <message>
+        <source>规则应用失败：%1</source>
+        <translation>ルールを適用できませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -1738,10 +1986,6 @@
         <translation>元に戻す</translation>
     </message>
     <message>
-        <source>%1 个条目恢复失败（原位置已被同名文件占用？）。</source>
-        <translation>%1 個の項目を元に戻せませんでした（元の場所に同じ名前のファイルがありませんか?）。</translation>
-    </message>
-    <message>
         <source>将永久删除所选 %1 个条目，此操作不可恢复。
 确定继续？</source>
         <translation>選択した %1 個の項目を完全に削除します。この操作は元に戻せません。
@@ -1752,6 +1996,22 @@
 确定继续？</source>
         <translation>ごみ箱の %1 個の項目をすべて完全に削除します。この操作は元に戻せません。
 続行しますか?</translation>
+    </message>
+    <message>
+        <source>选择恢复到的文件夹</source>
+        <translation>復元先のフォルダーの選択</translation>
+    </message>
+    <message>
+        <source>（找回的项目）%1</source>
+        <translation>（回収した項目）%1</translation>
+    </message>
+    <message>
+        <source>%1 个条目恢复失败：</source>
+        <translation>%1 個の項目を元に戻せませんでした:</translation>
+    </message>
+    <message>
+        <source>%1 个条目未能彻底删除：</source>
+        <translation>%1 個の項目を完全に削除できませんでした:</translation>
     </message>
 </context>
 <context>

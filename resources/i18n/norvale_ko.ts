@@ -296,6 +296,82 @@
         <source>无法移入回收站：%1</source>
         <translation>휴지통으로 이동할 수 없습니다: %1</translation>
     </message>
+    <message>
+        <source>程序的数据文件夹及其中的文件不能移入回收站：%1</source>
+        <translation>앱의 데이터 폴더와 그 안의 파일은 휴지통으로 이동할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>回收站条目已损坏：%1</source>
+        <translation>휴지통 항목이 손상되었습니다: %1</translation>
+    </message>
+    <message>
+        <source>无法恢复 %1：原位置未知，请选择恢复到的文件夹</source>
+        <translation>%1을(를) 복원할 수 없습니다: 원래 위치를 알 수 없으니 복원할 폴더를 선택하세요</translation>
+    </message>
+    <message>
+        <source>无法恢复 %1：回收站中已没有这个项目</source>
+        <translation>%1을(를) 복원할 수 없습니다: 이 항목은 더 이상 휴지통에 없습니다</translation>
+    </message>
+    <message>
+        <source>无法恢复 %1：该位置已有同名项目</source>
+        <translation>%1을(를) 복원할 수 없습니다: 그 위치에 같은 이름의 항목이 이미 있습니다</translation>
+    </message>
+    <message>
+        <source>无法恢复 %1：无法创建文件夹</source>
+        <translation>%1을(를) 복원할 수 없습니다: 폴더를 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法恢复 %1：</source>
+        <translation>%1을(를) 복원할 수 없습니다: </translation>
+    </message>
+    <message>
+        <source>无法恢复 %1</source>
+        <translation>%1을(를) 복원할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法彻底删除 %1：回收站文件夹不可写</source>
+        <translation>%1을(를) 영구적으로 삭제할 수 없습니다: 휴지통 폴더가 읽기 전용입니다</translation>
+    </message>
+    <message>
+        <source>未能彻底删除 %1：还剩 %2 项，仍留在回收站中可以恢复（%3）</source>
+        <translation>%1을(를) 모두 삭제하지 못했습니다: 항목 %2개가 휴지통에 남아 있으며 아직 복원할 수 있습니다(%3)</translation>
+    </message>
+    <message>
+        <source>无法彻底删除 %1：</source>
+        <translation>%1을(를) 영구적으로 삭제할 수 없습니다: </translation>
+    </message>
+    <message>
+        <source>磁盘空间不足</source>
+        <translation>디스크 공간이 부족합니다</translation>
+    </message>
+    <message>
+        <source>无法写入磁盘</source>
+        <translation>디스크에 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>复制结果与原文件不一致</source>
+        <translation>복사본이 원본과 일치하지 않습니다</translation>
+    </message>
+    <message>
+        <source>无法跨磁盘移动目录联接</source>
+        <translation>디렉터리 연결은 다른 드라이브로 이동할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹：%1</source>
+        <translation>폴더를 만들 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>项目不存在：%1</source>
+        <translation>항목이 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>无法复制特殊文件：%1</source>
+        <translation>특수 파일은 복사할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>无法删除：%1</source>
+        <translation>삭제할 수 없습니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>DetailPane</name>
@@ -899,6 +975,174 @@
     </message>
 </context>
 <context>
+    <name>NavDropHandler</name>
+    <message>
+        <source>已加入虚拟文件夹：%1 个条目</source>
+        <translation>가상 폴더에 추가됨: 항목 %1개</translation>
+    </message>
+    <message>
+        <source>加入虚拟文件夹失败</source>
+        <translation>가상 폴더에 추가하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>已添加标签：%1 个条目</source>
+        <translation>항목 %1개에 태그를 추가했습니다</translation>
+    </message>
+    <message>
+        <source>添加标签失败</source>
+        <translation>태그를 추가하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>已移动虚拟文件夹</source>
+        <translation>가상 폴더를 이동했습니다</translation>
+    </message>
+    <message>
+        <source>移动虚拟文件夹</source>
+        <translation>가상 폴더 이동</translation>
+    </message>
+    <message>
+        <source>无法移动：目标不能是自身或自身的子文件夹。</source>
+        <translation>이동할 수 없습니다: 대상은 폴더 자신이나 그 하위 폴더일 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>NavOrganizer</name>
+    <message>
+        <source>重新索引</source>
+        <translation>다시 색인</translation>
+    </message>
+    <message>
+        <source>从库中移除</source>
+        <translation>라이브러리에서 제거</translation>
+    </message>
+    <message>
+        <source>重命名…</source>
+        <translation>이름 바꾸기…</translation>
+    </message>
+    <message>
+        <source>删除标签</source>
+        <translation>태그 삭제</translation>
+    </message>
+    <message>
+        <source>编辑…</source>
+        <translation>편집…</translation>
+    </message>
+    <message>
+        <source>删除集合</source>
+        <translation>컬렉션 삭제</translation>
+    </message>
+    <message>
+        <source>新建子文件夹…</source>
+        <translation>새 하위 폴더…</translation>
+    </message>
+    <message>
+        <source>导出到实际文件夹…</source>
+        <translation>실제 폴더로 내보내기…</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>仅移除索引记录，不会删除磁盘上的任何文件。
+确定移除该位置？</source>
+        <translation>색인 기록만 제거하며 디스크의 파일은 삭제하지 않습니다.
+이 위치를 제거하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>操作失败：%1</source>
+        <translation>작업에 실패했습니다: %1</translation>
+    </message>
+    <message>
+        <source>重命名标签</source>
+        <translation>태그 이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>标签名称：</source>
+        <translation>태그 이름:</translation>
+    </message>
+    <message>
+        <source>失败：名称可能与现有标签重复。</source>
+        <translation>실패: 기존 태그와 이름이 겹칠 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>将同时移除文件上的该标签；以它为目标的规则会失去目标标签。
+确定删除“%1”？</source>
+        <translation>파일에 지정된 이 태그도 제거되며, 이 태그를 지정하는 규칙은 지정할 태그를 잃습니다.
+&apos;%1&apos;을(를) 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>新建集合</source>
+        <translation>새 컬렉션</translation>
+    </message>
+    <message>
+        <source>创建失败：%1</source>
+        <translation>만들지 못했습니다: %1</translation>
+    </message>
+    <message>
+        <source>保存失败：%1</source>
+        <translation>저장하지 못했습니다: %1</translation>
+    </message>
+    <message>
+        <source>仅删除集合定义，不会影响文件。
+确定删除该集合？</source>
+        <translation>컬렉션 정의만 삭제하며 파일에는 영향을 주지 않습니다.
+이 컬렉션을 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>新建虚拟文件夹</source>
+        <translation>새 가상 폴더</translation>
+    </message>
+    <message>
+        <source>子文件夹名称：</source>
+        <translation>하위 폴더 이름:</translation>
+    </message>
+    <message>
+        <source>虚拟文件夹名称：</source>
+        <translation>가상 폴더 이름:</translation>
+    </message>
+    <message>
+        <source>失败：可能与同级名称重复。</source>
+        <translation>실패: 같은 수준에 같은 이름이 있을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>已创建子文件夹「%1」</source>
+        <translation>하위 폴더 &apos;%1&apos;을(를) 만들었습니다</translation>
+    </message>
+    <message>
+        <source>已创建虚拟文件夹「%1」</source>
+        <translation>가상 폴더 &apos;%1&apos;을(를) 만들었습니다</translation>
+    </message>
+    <message>
+        <source>重命名虚拟文件夹</source>
+        <translation>가상 폴더 이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>名称：</source>
+        <translation>이름:</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>删除虚拟文件夹</source>
+        <translation>가상 폴더 삭제</translation>
+    </message>
+    <message>
+        <source>仅删除虚拟组织关系，不会删除任何文件。
+子文件夹将一并删除。
+确定删除“%1”？</source>
+        <translation>가상 정리만 삭제하며 파일은 삭제하지 않습니다.
+하위 폴더도 함께 삭제됩니다.
+&apos;%1&apos;을(를) 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>（还没有虚拟文件夹——点击左侧「＋ 新建虚拟文件夹」创建）</source>
+        <translation>(아직 가상 폴더가 없습니다. 왼쪽의 &apos;＋ 새 가상 폴더…&apos;를 클릭해 만드세요.)</translation>
+    </message>
+</context>
+<context>
     <name>NewTagPrompt</name>
     <message>
         <source>新建标签</source>
@@ -1286,6 +1530,10 @@
     <message>
         <source>已关闭自动内容分析</source>
         <translation>자동 콘텐츠 분석을 껐습니다</translation>
+    </message>
+    <message>
+        <source>规则应用失败：%1</source>
+        <translation>규칙을 적용하지 못했습니다: %1</translation>
     </message>
 </context>
 <context>
@@ -1738,10 +1986,6 @@
         <translation>복원</translation>
     </message>
     <message>
-        <source>%1 个条目恢复失败（原位置已被同名文件占用？）。</source>
-        <translation>항목 %1개를 복원하지 못했습니다(원래 위치에 같은 이름의 파일이 있습니까?).</translation>
-    </message>
-    <message>
         <source>将永久删除所选 %1 个条目，此操作不可恢复。
 确定继续？</source>
         <translation>선택한 항목 %1개를 영구적으로 삭제합니다. 이 작업은 되돌릴 수 없습니다.
@@ -1752,6 +1996,22 @@
 确定继续？</source>
         <translation>휴지통의 항목 %1개를 모두 영구적으로 삭제합니다. 이 작업은 되돌릴 수 없습니다.
 계속하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>选择恢复到的文件夹</source>
+        <translation>복원할 폴더 선택</translation>
+    </message>
+    <message>
+        <source>（找回的项目）%1</source>
+        <translation>(되찾은 항목) %1</translation>
+    </message>
+    <message>
+        <source>%1 个条目恢复失败：</source>
+        <translation>항목 %1개를 복원하지 못했습니다:</translation>
+    </message>
+    <message>
+        <source>%1 个条目未能彻底删除：</source>
+        <translation>항목 %1개를 영구적으로 삭제하지 못했습니다:</translation>
     </message>
 </context>
 <context>

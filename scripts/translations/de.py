@@ -475,9 +475,6 @@ T = {
         "%1 Elemente insgesamt. Löschen verschiebt nur in den Papierkorb der App; endgültiges Löschen muss "
         "unten bestätigt werden.",
     "恢复": "Wiederherstellen",
-    "%1 个条目恢复失败（原位置已被同名文件占用？）。":
-        "%1 Elemente konnten nicht wiederhergestellt werden (liegt am ursprünglichen Ort eine Datei gleichen "
-        "Namens?).",
     "将永久删除所选 %1 个条目，此操作不可恢复。\n确定继续？":
         "Die %1 ausgewählten Elemente werden endgültig gelöscht. Das lässt sich nicht rückgängig machen.\n"
         "Fortfahren?",
@@ -493,4 +490,84 @@ T = {
     "卷 %1: 的 USN 日志不可用，已自动回退为目录监视":
         "Laufwerk %1: Das USN-Journal ist nicht verfügbar; stattdessen werden die Ordner überwacht",
     "无法监视目录 %1": "Der Ordner %1 kann nicht überwacht werden",
+
+    # Database: the trash
+    "程序的数据文件夹及其中的文件不能移入回收站：%1":
+        "Der Datenordner der App und die Dateien darin können nicht in den Papierkorb verschoben werden: %1",
+    "回收站条目已损坏：%1": "Beschädigter Eintrag im Papierkorb: %1",
+    "无法恢复 %1：原位置未知，请选择恢复到的文件夹":
+        "%1 kann nicht wiederhergestellt werden: Der ursprüngliche Ort ist unbekannt; wählen Sie einen Ordner, "
+        "in den es wiederhergestellt werden soll",
+    "无法恢复 %1：回收站中已没有这个项目":
+        "%1 kann nicht wiederhergestellt werden: Das Element ist nicht mehr im Papierkorb",
+    "无法恢复 %1：该位置已有同名项目":
+        "%1 kann nicht wiederhergestellt werden: Dort gibt es bereits ein Element gleichen Namens",
+    "无法恢复 %1：无法创建文件夹":
+        "%1 kann nicht wiederhergestellt werden: Sein Ordner kann nicht erstellt werden",
+    "无法恢复 %1：": "%1 kann nicht wiederhergestellt werden: ",
+    "无法恢复 %1": "%1 kann nicht wiederhergestellt werden",
+    "无法彻底删除 %1：回收站文件夹不可写":
+        "%1 kann nicht endgültig gelöscht werden: Der Papierkorbordner ist schreibgeschützt",
+    "未能彻底删除 %1：还剩 %2 项，仍留在回收站中可以恢复（%3）":
+        "%1 konnte nicht vollständig gelöscht werden: %2 Elemente liegen noch im Papierkorb und lassen sich "
+        "wiederherstellen (%3)",
+    "无法彻底删除 %1：": "%1 kann nicht endgültig gelöscht werden: ",
+    "磁盘空间不足": "Nicht genug Speicherplatz",
+    "无法写入磁盘": "Auf das Laufwerk kann nicht geschrieben werden",
+    "复制结果与原文件不一致": "Die Kopie stimmt nicht mit dem Original überein",
+    "无法跨磁盘移动目录联接": "Eine Verzeichnisverbindung kann nicht auf ein anderes Laufwerk verschoben werden",
+    "无法创建文件夹：%1": "Ordner kann nicht erstellt werden: %1",
+    "项目不存在：%1": "Element existiert nicht: %1",
+    "无法复制特殊文件：%1": "Spezialdatei kann nicht kopiert werden: %1",
+    "无法删除：%1": "Löschen nicht möglich: %1",
+
+    # NavDropHandler
+    "已加入虚拟文件夹：%1 个条目": "Zum virtuellen Ordner hinzugefügt: %1 Elemente",
+    "加入虚拟文件夹失败": "Hinzufügen zum virtuellen Ordner fehlgeschlagen",
+    "已添加标签：%1 个条目": "Tag zu %1 Elementen hinzugefügt",
+    "添加标签失败": "Der Tag konnte nicht hinzugefügt werden",
+    "已移动虚拟文件夹": "Virtueller Ordner verschoben",
+    "移动虚拟文件夹": "Virtuellen Ordner verschieben",
+    "无法移动：目标不能是自身或自身的子文件夹。":
+        "Verschieben nicht möglich: Das Ziel darf nicht der Ordner selbst oder einer seiner Unterordner sein.",
+
+    # NavOrganizer
+    "重新索引": "Neu indizieren",
+    "从库中移除": "Aus der Bibliothek entfernen",
+    "删除标签": "Tag löschen",
+    "删除集合": "Sammlung löschen",
+    "新建子文件夹…": "Neuer Unterordner …",
+    "导出到实际文件夹…": "In einen echten Ordner exportieren …",
+    "仅移除索引记录，不会删除磁盘上的任何文件。\n确定移除该位置？":
+        "Es werden nur die Indexeinträge entfernt; keine Datei auf dem Laufwerk wird gelöscht.\n"
+        "Diesen Speicherort entfernen?",
+    "操作失败：%1": "Der Vorgang ist fehlgeschlagen: %1",
+    "重命名标签": "Tag umbenennen",
+    "失败：名称可能与现有标签重复。": "Fehlgeschlagen: Ein Tag dieses Namens existiert möglicherweise schon.",
+    "将同时移除文件上的该标签；以它为目标的规则会失去目标标签。\n确定删除“%1”？":
+        "Der Tag wird auch von den Dateien entfernt, und Regeln mit diesem Ziel-Tag verlieren ihr Ziel.\n"
+        "„%1“ löschen?",
+    "创建失败：%1": "Erstellen fehlgeschlagen: %1",
+    "仅删除集合定义，不会影响文件。\n确定删除该集合？":
+        "Es wird nur die Definition der Sammlung gelöscht; die Dateien bleiben unberührt.\nDiese Sammlung löschen?",
+    "新建虚拟文件夹": "Neuer virtueller Ordner",
+    "子文件夹名称：": "Name des Unterordners:",
+    "虚拟文件夹名称：": "Name des virtuellen Ordners:",
+    "失败：可能与同级名称重复。": "Fehlgeschlagen: Der Name ist auf dieser Ebene möglicherweise schon vergeben.",
+    "已创建子文件夹「%1」": "Unterordner „%1“ erstellt",
+    "已创建虚拟文件夹「%1」": "Virtueller Ordner „%1“ erstellt",
+    "重命名虚拟文件夹": "Virtuellen Ordner umbenennen",
+    "删除虚拟文件夹": "Virtuellen Ordner löschen",
+    "仅删除虚拟组织关系，不会删除任何文件。\n子文件夹将一并删除。\n确定删除“%1”？":
+        "Es wird nur die virtuelle Ordnung gelöscht; keine Datei wird gelöscht.\nUnterordner werden mitgelöscht.\n"
+        "„%1“ löschen?",
+    "（还没有虚拟文件夹——点击左侧「＋ 新建虚拟文件夹」创建）":
+        "(Noch keine virtuellen Ordner. Klicken Sie links auf „＋ Neuer virtueller Ordner …“, um einen anzulegen.)",
+    "规则应用失败：%1": "Anwenden der Regeln fehlgeschlagen: %1",
+
+    # TrashView
+    "选择恢复到的文件夹": "Ordner für die Wiederherstellung wählen",
+    "（找回的项目）%1": "(wiedergefunden) %1",
+    "%1 个条目恢复失败：": "%1 Elemente konnten nicht wiederhergestellt werden:",
+    "%1 个条目未能彻底删除：": "%1 Elemente konnten nicht endgültig gelöscht werden:",
 }

@@ -476,8 +476,6 @@ T = {
         "%1 elementos en total. Eliminar solo los mueve a la papelera de la aplicación; la eliminación "
         "definitiva se confirma abajo.",
     "恢复": "Restaurar",
-    "%1 个条目恢复失败（原位置已被同名文件占用？）。":
-        "No se pudieron restaurar %1 elementos (¿hay un archivo con el mismo nombre en la ubicación original?).",
     "将永久删除所选 %1 个条目，此操作不可恢复。\n确定继续？":
         "Los %1 elementos seleccionados se eliminarán definitivamente. Esta acción no se puede deshacer.\n"
         "¿Desea continuar?",
@@ -493,4 +491,78 @@ T = {
     "卷 %1: 的 USN 日志不可用，已自动回退为目录监视":
         "Volumen %1: el diario USN no está disponible; se supervisarán las carpetas en su lugar",
     "无法监视目录 %1": "No se puede supervisar la carpeta %1",
+
+    # Database: the trash
+    "程序的数据文件夹及其中的文件不能移入回收站：%1":
+        "La carpeta de datos de la aplicación y sus archivos no se pueden mover a la papelera: %1",
+    "回收站条目已损坏：%1": "Entrada de la papelera dañada: %1",
+    "无法恢复 %1：原位置未知，请选择恢复到的文件夹":
+        "No se puede restaurar %1: se desconoce su ubicación original; elija una carpeta donde restaurarlo",
+    "无法恢复 %1：回收站中已没有这个项目": "No se puede restaurar %1: el elemento ya no está en la papelera",
+    "无法恢复 %1：该位置已有同名项目": "No se puede restaurar %1: ya hay un elemento con ese nombre en ese lugar",
+    "无法恢复 %1：无法创建文件夹": "No se puede restaurar %1: no se puede crear su carpeta",
+    "无法恢复 %1：": "No se puede restaurar %1: ",
+    "无法恢复 %1": "No se puede restaurar %1",
+    "无法彻底删除 %1：回收站文件夹不可写":
+        "No se puede eliminar definitivamente %1: la carpeta de la papelera es de solo lectura",
+    "未能彻底删除 %1：还剩 %2 项，仍留在回收站中可以恢复（%3）":
+        "No se pudo eliminar %1 por completo: quedan %2 elementos en la papelera que aún se pueden restaurar (%3)",
+    "无法彻底删除 %1：": "No se puede eliminar definitivamente %1: ",
+    "磁盘空间不足": "No hay suficiente espacio en disco",
+    "无法写入磁盘": "No se puede escribir en el disco",
+    "复制结果与原文件不一致": "La copia no coincide con el original",
+    "无法跨磁盘移动目录联接": "Una unión de directorio no se puede mover a otra unidad",
+    "无法创建文件夹：%1": "No se puede crear la carpeta: %1",
+    "项目不存在：%1": "El elemento no existe: %1",
+    "无法复制特殊文件：%1": "No se puede copiar el archivo especial: %1",
+    "无法删除：%1": "No se puede eliminar: %1",
+
+    # NavDropHandler
+    "已加入虚拟文件夹：%1 个条目": "Agregados a la carpeta virtual: %1 elementos",
+    "加入虚拟文件夹失败": "No se pudo agregar a la carpeta virtual",
+    "已添加标签：%1 个条目": "Etiqueta agregada a %1 elementos",
+    "添加标签失败": "No se pudo agregar la etiqueta",
+    "已移动虚拟文件夹": "Carpeta virtual movida",
+    "移动虚拟文件夹": "Mover carpeta virtual",
+    "无法移动：目标不能是自身或自身的子文件夹。":
+        "No se puede mover: el destino no puede ser la propia carpeta ni una de sus subcarpetas.",
+
+    # NavOrganizer
+    "重新索引": "Volver a indexar",
+    "从库中移除": "Quitar de la biblioteca",
+    "删除标签": "Eliminar etiqueta",
+    "删除集合": "Eliminar colección",
+    "新建子文件夹…": "Nueva subcarpeta…",
+    "导出到实际文件夹…": "Exportar a una carpeta real…",
+    "仅移除索引记录，不会删除磁盘上的任何文件。\n确定移除该位置？":
+        "Solo se quitan los registros del índice; no se elimina ningún archivo del disco.\n¿Quitar esta ubicación?",
+    "操作失败：%1": "La operación falló: %1",
+    "重命名标签": "Cambiar nombre de la etiqueta",
+    "失败：名称可能与现有标签重复。": "Error: puede que ya exista una etiqueta con ese nombre.",
+    "将同时移除文件上的该标签；以它为目标的规则会失去目标标签。\n确定删除“%1”？":
+        "La etiqueta también se quitará de los archivos, y las reglas que la tienen como destino se quedarán sin "
+        "etiqueta de destino.\n¿Eliminar «%1»?",
+    "创建失败：%1": "No se pudo crear: %1",
+    "仅删除集合定义，不会影响文件。\n确定删除该集合？":
+        "Solo se elimina la definición de la colección; los archivos no se tocan.\n¿Eliminar esta colección?",
+    "新建虚拟文件夹": "Nueva carpeta virtual",
+    "子文件夹名称：": "Nombre de la subcarpeta:",
+    "虚拟文件夹名称：": "Nombre de la carpeta virtual:",
+    "失败：可能与同级名称重复。": "Error: puede que el nombre ya exista en el mismo nivel.",
+    "已创建子文件夹「%1」": "Subcarpeta «%1» creada",
+    "已创建虚拟文件夹「%1」": "Carpeta virtual «%1» creada",
+    "重命名虚拟文件夹": "Cambiar nombre de la carpeta virtual",
+    "删除虚拟文件夹": "Eliminar carpeta virtual",
+    "仅删除虚拟组织关系，不会删除任何文件。\n子文件夹将一并删除。\n确定删除“%1”？":
+        "Solo se elimina la organización virtual; no se elimina ningún archivo.\n"
+        "También se eliminarán las subcarpetas.\n¿Eliminar «%1»?",
+    "（还没有虚拟文件夹——点击左侧「＋ 新建虚拟文件夹」创建）":
+        "(Todavía no hay carpetas virtuales. Haga clic en «＋ Nueva carpeta virtual…» a la izquierda para crear una.)",
+    "规则应用失败：%1": "No se pudieron aplicar las reglas: %1",
+
+    # TrashView
+    "选择恢复到的文件夹": "Elegir la carpeta donde restaurar",
+    "（找回的项目）%1": "(recuperado) %1",
+    "%1 个条目恢复失败：": "No se pudieron restaurar %1 elementos:",
+    "%1 个条目未能彻底删除：": "No se pudieron eliminar definitivamente %1 elementos:",
 }

@@ -482,9 +482,6 @@ T = {
         "%1 éléments au total. Supprimer ne fait que placer dans la corbeille de l’application ; la "
         "suppression définitive se confirme ci-dessous.",
     "恢复": "Restaurer",
-    "%1 个条目恢复失败（原位置已被同名文件占用？）。":
-        "%1 éléments n’ont pas pu être restaurés (un fichier du même nom occupe-t-il l’emplacement "
-        "d’origine ?).",
     "将永久删除所选 %1 个条目，此操作不可恢复。\n确定继续？":
         "Les %1 éléments sélectionnés vont être supprimés définitivement. Cette opération est irréversible.\n"
         "Continuer ?",
@@ -500,6 +497,84 @@ T = {
     "卷 %1: 的 USN 日志不可用，已自动回退为目录监视":
         "Volume %1: le journal USN n’est pas disponible ; surveillance des dossiers à la place",
     "无法监视目录 %1": "Impossible de surveiller le dossier %1",
+
+    # Database: the trash
+    "程序的数据文件夹及其中的文件不能移入回收站：%1":
+        "Le dossier de données de l’application et ses fichiers ne peuvent pas être placés dans la corbeille : %1",
+    "回收站条目已损坏：%1": "Entrée de la corbeille endommagée : %1",
+    "无法恢复 %1：原位置未知，请选择恢复到的文件夹":
+        "Impossible de restaurer %1 : son emplacement d’origine est inconnu ; choisissez un dossier où le restaurer",
+    "无法恢复 %1：回收站中已没有这个项目": "Impossible de restaurer %1 : l’élément n’est plus dans la corbeille",
+    "无法恢复 %1：该位置已有同名项目": "Impossible de restaurer %1 : un élément du même nom s’y trouve déjà",
+    "无法恢复 %1：无法创建文件夹": "Impossible de restaurer %1 : son dossier ne peut pas être créé",
+    "无法恢复 %1：": "Impossible de restaurer %1 : ",
+    "无法恢复 %1": "Impossible de restaurer %1",
+    "无法彻底删除 %1：回收站文件夹不可写":
+        "Impossible de supprimer définitivement %1 : le dossier de la corbeille est en lecture seule",
+    "未能彻底删除 %1：还剩 %2 项，仍留在回收站中可以恢复（%3）":
+        "%1 n’a pas pu être entièrement supprimé : %2 éléments restent dans la corbeille et peuvent encore être "
+        "restaurés (%3)",
+    "无法彻底删除 %1：": "Impossible de supprimer définitivement %1 : ",
+    "磁盘空间不足": "Espace disque insuffisant",
+    "无法写入磁盘": "Impossible d’écrire sur le disque",
+    "复制结果与原文件不一致": "La copie ne correspond pas à l’original",
+    "无法跨磁盘移动目录联接": "Une jonction de répertoire ne peut pas être déplacée vers un autre lecteur",
+    "无法创建文件夹：%1": "Impossible de créer le dossier : %1",
+    "项目不存在：%1": "L’élément n’existe pas : %1",
+    "无法复制特殊文件：%1": "Impossible de copier le fichier spécial : %1",
+    "无法删除：%1": "Impossible de supprimer : %1",
+
+    # NavDropHandler
+    "已加入虚拟文件夹：%1 个条目": "Ajoutés au dossier virtuel : %1 éléments",
+    "加入虚拟文件夹失败": "Échec de l’ajout au dossier virtuel",
+    "已添加标签：%1 个条目": "Étiquette ajoutée à %1 éléments",
+    "添加标签失败": "Échec de l’ajout de l’étiquette",
+    "已移动虚拟文件夹": "Dossier virtuel déplacé",
+    "移动虚拟文件夹": "Déplacer le dossier virtuel",
+    "无法移动：目标不能是自身或自身的子文件夹。":
+        "Déplacement impossible : la cible ne peut être ni le dossier lui-même ni l’un de ses sous-dossiers.",
+
+    # NavOrganizer
+    "重新索引": "Réindexer",
+    "从库中移除": "Retirer de la bibliothèque",
+    "删除标签": "Supprimer l’étiquette",
+    "删除集合": "Supprimer la collection",
+    "新建子文件夹…": "Nouveau sous-dossier…",
+    "导出到实际文件夹…": "Exporter vers un vrai dossier…",
+    "仅移除索引记录，不会删除磁盘上的任何文件。\n确定移除该位置？":
+        "Seules les entrées de l’index sont retirées ; aucun fichier n’est supprimé du disque.\n"
+        "Retirer cet emplacement ?",
+    "操作失败：%1": "L’opération a échoué : %1",
+    "重命名标签": "Renommer l’étiquette",
+    "失败：名称可能与现有标签重复。": "Échec : une étiquette porte peut-être déjà ce nom.",
+    "将同时移除文件上的该标签；以它为目标的规则会失去目标标签。\n确定删除“%1”？":
+        "L’étiquette sera aussi retirée des fichiers, et les règles qui la visent perdront leur étiquette cible.\n"
+        "Supprimer « %1 » ?",
+    "创建失败：%1": "Échec de la création : %1",
+    "仅删除集合定义，不会影响文件。\n确定删除该集合？":
+        "Seule la définition de la collection est supprimée ; les fichiers ne sont pas touchés.\n"
+        "Supprimer cette collection ?",
+    "新建虚拟文件夹": "Nouveau dossier virtuel",
+    "子文件夹名称：": "Nom du sous-dossier :",
+    "虚拟文件夹名称：": "Nom du dossier virtuel :",
+    "失败：可能与同级名称重复。": "Échec : le nom existe peut-être déjà au même niveau.",
+    "已创建子文件夹「%1」": "Sous-dossier « %1 » créé",
+    "已创建虚拟文件夹「%1」": "Dossier virtuel « %1 » créé",
+    "重命名虚拟文件夹": "Renommer le dossier virtuel",
+    "删除虚拟文件夹": "Supprimer le dossier virtuel",
+    "仅删除虚拟组织关系，不会删除任何文件。\n子文件夹将一并删除。\n确定删除“%1”？":
+        "Seule l’organisation virtuelle est supprimée ; aucun fichier n’est supprimé.\n"
+        "Les sous-dossiers seront supprimés aussi.\nSupprimer « %1 » ?",
+    "（还没有虚拟文件夹——点击左侧「＋ 新建虚拟文件夹」创建）":
+        "(Aucun dossier virtuel pour l’instant. Cliquez sur « ＋ Nouveau dossier virtuel… » à gauche pour en "
+        "créer un.)",
+    "规则应用失败：%1": "Échec de l’application des règles : %1",
+
+    # TrashView
+    "选择恢复到的文件夹": "Choisir le dossier où restaurer",
+    "（找回的项目）%1": "(retrouvé) %1",
+    "%1 个条目恢复失败：": "%1 éléments n’ont pas pu être restaurés :",
+    "%1 个条目未能彻底删除：": "%1 éléments n’ont pas pu être supprimés définitivement :",
 }
 
 
