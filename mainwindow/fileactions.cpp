@@ -111,7 +111,7 @@ void FileActions::copyPaths(const QList<FileRow> &rows)
     for (const FileRow &row : rows)
         paths.append(row.path);
     QGuiApplication::clipboard()->setText(paths.join(QLatin1Char('\n')));
-    emit statusMessage(tr("已复制 %1 条路径").arg(paths.size()), 3000);
+    emit statusMessage(tr("已复制 %n 条路径", nullptr, paths.size()), 3000);
 }
 
 void FileActions::rename(const QList<FileRow> &rows)
@@ -158,8 +158,8 @@ void FileActions::moveToTrash(const QList<FileRow> &rows)
         return;
     const auto answer = QMessageBox::question(
         m_window, tr("删除"),
-        tr("将所选 %1 个条目移入应用回收站（可在「视图 → 回收站」中恢复或彻底删除）。\n确定继续？")
-            .arg(rows.size()),
+        tr("将所选 %n 个条目移入应用回收站（可在「视图 → 回收站」中恢复或彻底删除）。\n确定继续？", nullptr,
+           rows.size()),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;

@@ -120,7 +120,7 @@ void FolderExportRunner::onFinished(int copied, int failed, bool cancelled)
     const QString root = QDir::toNativeSeparators(m_root);
     if (cancelled) {
         QMessageBox::information(m_window, tr("导出已取消"),
-                                 tr("已复制 %1 个条目后取消。\n目标位置：%2").arg(copied).arg(root));
+                                 tr("已复制 %n 个条目后取消。\n目标位置：%1", nullptr, copied).arg(root));
     } else {
         QMessageBox::information(
             m_window, tr("导出完成"),

@@ -1,12 +1,12 @@
 #include "views/collectiondialog.h"
 
 #include "store/database.h"
+#include "views/pluralcount.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -95,7 +95,7 @@ void CollectionDialog::onPreview()
     }
     // A query that does not compile counts 0 in the catalogue.
     const qint64 count = m_db ? std::max<qint64>(m_db->queryFileCount(text), 0) : 0;
-    m_preview->setText(tr("当前匹配 %1 个文件。").arg(QLocale().toString(count)));
+    m_preview->setText(tr("当前匹配 %Ln 个文件。", nullptr, pluralCount(count)));
 }
 
 void CollectionDialog::onAccept()

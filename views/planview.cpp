@@ -166,8 +166,8 @@ void PlanView::reload()
         fillByType();
         break;
     }
-    m_status->setText(tr("共 %1 个方案分组，点击节点下钻查看文件（最多显示 500 条）")
-                          .arg(grouped(m_tree->topLevelItemCount())));
+    m_status->setText(tr("共 %Ln 个方案分组，点击节点下钻查看文件（最多显示 500 条）", nullptr,
+                         m_tree->topLevelItemCount()));
 }
 
 void PlanView::onNodeSelected()

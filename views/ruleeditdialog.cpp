@@ -1,6 +1,7 @@
 #include "views/ruleeditdialog.h"
 
 #include "views/newtagprompt.h"
+#include "views/pluralcount.h"
 #include "views/rulematchtypes.h"
 #include "views/rulepreviewer.h"
 #include "views/tagcoloricon.h"
@@ -14,7 +15,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -248,11 +248,10 @@ void RuleEditDialog::showPreview(const RuleMatchPreview &preview)
         else if (preview.count == 0)
             text = tr("现在应用不会标记任何文件。");
         else if (preview.count > preview.files.size())
-            text = tr("现在应用将标记 %1 个文件（下面列出前 %2 个）。")
-                       .arg(QLocale().toString(preview.count))
+            text = tr("现在应用将标记 %Ln 个文件（下面列出前 %1 个）。", nullptr, pluralCount(preview.count))
                        .arg(preview.files.size());
         else
-            text = tr("现在应用将标记 %1 个文件。").arg(QLocale().toString(preview.count));
+            text = tr("现在应用将标记 %Ln 个文件。", nullptr, pluralCount(preview.count));
         break;
     }
     if (!preview.idleParts.isEmpty()) {

@@ -24,8 +24,8 @@ TagSelectDialog::TagSelectDialog(Database *db, const QList<qint64> &fileIds, QWi
 
     auto *layout = new QVBoxLayout(this);
     auto *note = new QLabel(
-        tr("为选中的 %1 个文件设置标签（勾选添加，取消移除）。\n规则自动打的标签被移除后，会在下次应用规则时恢复。")
-            .arg(m_fileIds.size()),
+        tr("为选中的 %n 个文件设置标签（勾选添加，取消移除）。\n规则自动打的标签被移除后，会在下次应用规则时恢复。",
+           nullptr, m_fileIds.size()),
         this);
     note->setObjectName(QStringLiteral("tagNote"));
     note->setWordWrap(true);

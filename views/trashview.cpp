@@ -94,8 +94,8 @@ void TrashView::reload()
 
     m_summary->setText(m_entries.isEmpty()
                            ? tr("回收站为空。列表中删除的文件会先移到这里，可随时恢复。")
-                           : tr("共 %1 个条目。删除仅移入应用回收站，物理删除需在下方确认。")
-                                 .arg(m_entries.size()));
+                           : tr("共 %n 个条目。删除仅移入应用回收站，物理删除需在下方确认。", nullptr,
+                                m_entries.size()));
     updateButtons();
 }
 
@@ -120,7 +120,7 @@ void TrashView::reportFailures(const QString &title, const QString &text, const 
 {
     if (failures.isEmpty())
         return;
-    QMessageBox::warning(this, title, text.arg(failures.size()) + QLatin1Char('\n') + failures.join(QLatin1Char('\n')));
+    QMessageBox::warning(this, title, text + QLatin1Char('\n') + failures.join(QLatin1Char('\n')));
 }
 
 void TrashView::onRestore()
@@ -154,7 +154,7 @@ void TrashView::onRestore()
         else
             failures.append(m_db->lastError());
     }
-    reportFailures(tr("恢复"), tr("%1 个条目恢复失败："), failures);
+    reportFailures(tr("恢复"), tr("%n 个条目恢复失败：", nullptr, failures.size()), failures);
     if (restored > 0)
         emit changed();
     reload();
@@ -167,7 +167,7 @@ void TrashView::onPurge()
         return;
     const auto answer = QMessageBox::warning(
         this, tr("彻底删除"),
-        tr("将永久删除所选 %1 个条目，此操作不可恢复。\n确定继续？").arg(ids.size()),
+        tr("将永久删除所选 %n 个条目，此操作不可恢复。\n确定继续？", nullptr, ids.size()),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
@@ -176,7 +176,7 @@ void TrashView::onPurge()
         if (m_db && !m_db->purgeTrashEntry(id))
             failures.append(m_db->lastError());
     }
-    reportFailures(tr("彻底删除"), tr("%1 个条目未能彻底删除："), failures);
+    reportFailures(tr("彻底删除"), tr("%n 个条目未能彻底删除：", nullptr, failures.size()), failures);
     emit changed();
     reload();
 }
@@ -187,7 +187,7 @@ void TrashView::onEmpty()
         return;
     const auto answer = QMessageBox::warning(
         this, tr("清空回收站"),
-        tr("将永久删除回收站中的全部 %1 个条目，此操作不可恢复。\n确定继续？").arg(m_entries.size()),
+        tr("将永久删除回收站中的全部 %n 个条目，此操作不可恢复。\n确定继续？", nullptr, m_entries.size()),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
@@ -201,7 +201,7 @@ void TrashView::onEmpty()
                 failures.append(m_db->lastError());
         }
     }
-    reportFailures(tr("清空回收站"), tr("%1 个条目未能彻底删除："), failures);
+    reportFailures(tr("清空回收站"), tr("%n 个条目未能彻底删除：", nullptr, failures.size()), failures);
     emit changed();
     reload();
 }

@@ -75,16 +75,19 @@ Beispiel: tag:Fotos bigger:1MB older:30d</translation>
         <translation>Bitte geben Sie eine Abfrage ein.</translation>
     </message>
     <message>
-        <source>当前匹配 %1 个文件。</source>
-        <translation>Derzeit passende Dateien: %1.</translation>
-    </message>
-    <message>
         <source>请填写集合名称。</source>
         <translation>Bitte geben Sie einen Namen für die Sammlung ein.</translation>
     </message>
     <message>
         <source>请填写查询。</source>
         <translation>Bitte geben Sie eine Abfrage ein.</translation>
+    </message>
+    <message numerus="yes">
+        <source>当前匹配 %Ln 个文件。</source>
+        <translation>
+            <numerusform>Derzeit passt %Ln Datei.</numerusform>
+            <numerusform>Derzeit passen %Ln Dateien.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -600,10 +603,6 @@ Fortfahren?</translation>
         <translation>Öffnen nicht möglich: %1</translation>
     </message>
     <message>
-        <source>已复制 %1 条路径</source>
-        <translation>%1 Pfade kopiert</translation>
-    </message>
-    <message>
         <source>重命名</source>
         <translation>Umbenennen</translation>
     </message>
@@ -630,12 +629,6 @@ Fortfahren?</translation>
     <message>
         <source>删除</source>
         <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>将所选 %1 个条目移入应用回收站（可在「视图 → 回收站」中恢复或彻底删除）。
-确定继续？</source>
-        <translation>Die %1 ausgewählten Elemente werden in den Papierkorb der App verschoben (unter „Ansicht → Papierkorb“ wiederherstellbar oder endgültig zu löschen).
-Fortfahren?</translation>
     </message>
     <message>
         <source>已移入应用回收站 %1/%2 个条目</source>
@@ -684,6 +677,23 @@ Fortfahren?</translation>
     <message>
         <source>重做(&amp;R)</source>
         <translation>&amp;Wiederholen</translation>
+    </message>
+    <message numerus="yes">
+        <source>已复制 %n 条路径</source>
+        <translation>
+            <numerusform>%n Pfad kopiert</numerusform>
+            <numerusform>%n Pfade kopiert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>将所选 %n 个条目移入应用回收站（可在「视图 → 回收站」中恢复或彻底删除）。
+确定继续？</source>
+        <translation>
+            <numerusform>%n ausgewähltes Element wird in den Papierkorb der App verschoben (unter „Ansicht → Papierkorb“ wiederherstellbar oder endgültig zu löschen).
+Fortfahren?</numerusform>
+            <numerusform>Die %n ausgewählten Elemente werden in den Papierkorb der App verschoben (unter „Ansicht → Papierkorb“ wiederherstellbar oder endgültig zu löschen).
+Fortfahren?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -945,12 +955,6 @@ Fortfahren?</translation>
         <translation>Export abgebrochen</translation>
     </message>
     <message>
-        <source>已复制 %1 个条目后取消。
-目标位置：%2</source>
-        <translation>Abgebrochen, nachdem %1 Elemente kopiert wurden.
-Ziel: %2</translation>
-    </message>
-    <message>
         <source>导出完成</source>
         <translation>Export abgeschlossen</translation>
     </message>
@@ -965,6 +969,16 @@ Ziel: %3</translation>
     <message>
         <source>导出失败：%1</source>
         <translation>Export fehlgeschlagen: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>已复制 %n 个条目后取消。
+目标位置：%1</source>
+        <translation>
+            <numerusform>Abgebrochen, nachdem %n Element kopiert wurde.
+Ziel: %1</numerusform>
+            <numerusform>Abgebrochen, nachdem %n Elemente kopiert wurden.
+Ziel: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1610,10 +1624,6 @@ Pfad: %2</translation>
         <translation>Der Ordnungsplan ist nur eine virtuelle Vorschau mit Drilldown in die Dateien; er verschiebt, benennt oder löscht keine Dateien. Geordnet wird tatsächlich mit Tags und dynamischen Sammlungen.</translation>
     </message>
     <message>
-        <source>共 %1 个方案分组，点击节点下钻查看文件（最多显示 500 条）</source>
-        <translation>%1 Gruppen im Plan. Klicken Sie auf einen Eintrag, um seine Dateien zu sehen (höchstens 500)</translation>
-    </message>
-    <message>
         <source>暂无文件，请先建立索引</source>
         <translation>Noch keine Dateien. Erstellen Sie zuerst den Index.</translation>
     </message>
@@ -1628,6 +1638,13 @@ Pfad: %2</translation>
     <message>
         <source>%1 年</source>
         <translation>%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>共 %Ln 个方案分组，点击节点下钻查看文件（最多显示 500 条）</source>
+        <translation>
+            <numerusform>%Ln Gruppe im Plan. Klicken Sie auf einen Eintrag, um seine Dateien zu sehen (höchstens 500)</numerusform>
+            <numerusform>%Ln Gruppen im Plan. Klicken Sie auf einen Eintrag, um seine Dateien zu sehen (höchstens 500)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1768,20 +1785,26 @@ Pfad: %2</translation>
         <translation>Jetzt angewendet, würde die Regel keiner Datei einen Tag geben.</translation>
     </message>
     <message>
-        <source>现在应用将标记 %1 个文件（下面列出前 %2 个）。</source>
-        <translation>Jetzt angewendet, erhielten %1 Dateien den Tag (die ersten %2 sind unten aufgeführt).</translation>
-    </message>
-    <message>
-        <source>现在应用将标记 %1 个文件。</source>
-        <translation>Jetzt angewendet, erhielten %1 Dateien den Tag.</translation>
-    </message>
-    <message>
         <source>不起作用的部分：%1</source>
         <translation>Teile ohne Wirkung: %1</translation>
     </message>
     <message>
         <source>、</source>
         <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>现在应用将标记 %Ln 个文件（下面列出前 %1 个）。</source>
+        <translation>
+            <numerusform>Jetzt angewendet, erhielte %Ln Datei den Tag (die ersten %1 sind unten aufgeführt).</numerusform>
+            <numerusform>Jetzt angewendet, erhielten %Ln Dateien den Tag (die ersten %1 sind unten aufgeführt).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>现在应用将标记 %Ln 个文件。</source>
+        <translation>
+            <numerusform>Jetzt angewendet, erhielte %Ln Datei den Tag.</numerusform>
+            <numerusform>Jetzt angewendet, erhielten %Ln Dateien den Tag.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1892,12 +1915,6 @@ Pfad: %2</translation>
         <translation>Tags festlegen</translation>
     </message>
     <message>
-        <source>为选中的 %1 个文件设置标签（勾选添加，取消移除）。
-规则自动打的标签被移除后，会在下次应用规则时恢复。</source>
-        <translation>Tags für die %1 ausgewählten Dateien festlegen (ankreuzen zum Hinzufügen, Häkchen entfernen zum Entfernen).
-Von Regeln vergebene Tags kommen beim nächsten Anwenden der Regeln zurück.</translation>
-    </message>
-    <message>
         <source>新建标签…</source>
         <translation>Neuer Tag …</translation>
     </message>
@@ -1920,6 +1937,16 @@ Von Regeln vergebene Tags kommen beim nächsten Anwenden der Regeln zurück.</tr
     <message>
         <source>标签已存在或创建失败。</source>
         <translation>Der Tag existiert bereits oder konnte nicht erstellt werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>为选中的 %n 个文件设置标签（勾选添加，取消移除）。
+规则自动打的标签被移除后，会在下次应用规则时恢复。</source>
+        <translation>
+            <numerusform>Tags für %n ausgewählte Datei festlegen (ankreuzen zum Hinzufügen, Häkchen entfernen zum Entfernen).
+Von Regeln vergebene Tags kommen beim nächsten Anwenden der Regeln zurück.</numerusform>
+            <numerusform>Tags für die %n ausgewählten Dateien festlegen (ankreuzen zum Hinzufügen, Häkchen entfernen zum Entfernen).
+Von Regeln vergebene Tags kommen beim nächsten Anwenden der Regeln zurück.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1978,24 +2005,8 @@ Von Regeln vergebene Tags kommen beim nächsten Anwenden der Regeln zurück.</tr
         <translation>Der Papierkorb ist leer. In den Listen gelöschte Dateien landen zuerst hier und lassen sich jederzeit wiederherstellen.</translation>
     </message>
     <message>
-        <source>共 %1 个条目。删除仅移入应用回收站，物理删除需在下方确认。</source>
-        <translation>%1 Elemente insgesamt. Löschen verschiebt nur in den Papierkorb der App; endgültiges Löschen muss unten bestätigt werden.</translation>
-    </message>
-    <message>
         <source>恢复</source>
         <translation>Wiederherstellen</translation>
-    </message>
-    <message>
-        <source>将永久删除所选 %1 个条目，此操作不可恢复。
-确定继续？</source>
-        <translation>Die %1 ausgewählten Elemente werden endgültig gelöscht. Das lässt sich nicht rückgängig machen.
-Fortfahren?</translation>
-    </message>
-    <message>
-        <source>将永久删除回收站中的全部 %1 个条目，此操作不可恢复。
-确定继续？</source>
-        <translation>Alle %1 Elemente im Papierkorb werden endgültig gelöscht. Das lässt sich nicht rückgängig machen.
-Fortfahren?</translation>
     </message>
     <message>
         <source>选择恢复到的文件夹</source>
@@ -2005,13 +2016,46 @@ Fortfahren?</translation>
         <source>（找回的项目）%1</source>
         <translation>(wiedergefunden) %1</translation>
     </message>
-    <message>
-        <source>%1 个条目恢复失败：</source>
-        <translation>%1 Elemente konnten nicht wiederhergestellt werden:</translation>
+    <message numerus="yes">
+        <source>共 %n 个条目。删除仅移入应用回收站，物理删除需在下方确认。</source>
+        <translation>
+            <numerusform>%n Element insgesamt. Löschen verschiebt nur in den Papierkorb der App; endgültiges Löschen muss unten bestätigt werden.</numerusform>
+            <numerusform>%n Elemente insgesamt. Löschen verschiebt nur in den Papierkorb der App; endgültiges Löschen muss unten bestätigt werden.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 个条目未能彻底删除：</source>
-        <translation>%1 Elemente konnten nicht endgültig gelöscht werden:</translation>
+    <message numerus="yes">
+        <source>%n 个条目恢复失败：</source>
+        <translation>
+            <numerusform>%n Element konnte nicht wiederhergestellt werden:</numerusform>
+            <numerusform>%n Elemente konnten nicht wiederhergestellt werden:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>将永久删除所选 %n 个条目，此操作不可恢复。
+确定继续？</source>
+        <translation>
+            <numerusform>%n ausgewähltes Element wird endgültig gelöscht. Das lässt sich nicht rückgängig machen.
+Fortfahren?</numerusform>
+            <numerusform>Die %n ausgewählten Elemente werden endgültig gelöscht. Das lässt sich nicht rückgängig machen.
+Fortfahren?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个条目未能彻底删除：</source>
+        <translation>
+            <numerusform>%n Element konnte nicht endgültig gelöscht werden:</numerusform>
+            <numerusform>%n Elemente konnten nicht endgültig gelöscht werden:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>将永久删除回收站中的全部 %n 个条目，此操作不可恢复。
+确定继续？</source>
+        <translation>
+            <numerusform>%n Element im Papierkorb wird endgültig gelöscht. Das lässt sich nicht rückgängig machen.
+Fortfahren?</numerusform>
+            <numerusform>Alle %n Elemente im Papierkorb werden endgültig gelöscht. Das lässt sich nicht rückgängig machen.
+Fortfahren?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -75,16 +75,19 @@ Example: tag:photos bigger:1MB older:30d</translation>
         <translation>Please enter a query.</translation>
     </message>
     <message>
-        <source>当前匹配 %1 个文件。</source>
-        <translation>Currently matching %1 files.</translation>
-    </message>
-    <message>
         <source>请填写集合名称。</source>
         <translation>Please enter a collection name.</translation>
     </message>
     <message>
         <source>请填写查询。</source>
         <translation>Please enter a query.</translation>
+    </message>
+    <message numerus="yes">
+        <source>当前匹配 %Ln 个文件。</source>
+        <translation>
+            <numerusform>Currently matching %Ln file.</numerusform>
+            <numerusform>Currently matching %Ln files.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -663,10 +666,6 @@ Continue?</translation>
         <translation>Cannot open: %1</translation>
     </message>
     <message>
-        <source>已复制 %1 条路径</source>
-        <translation>Copied %1 paths</translation>
-    </message>
-    <message>
         <source>重命名</source>
         <translation>Rename</translation>
     </message>
@@ -693,12 +692,6 @@ Continue?</translation>
     <message>
         <source>删除</source>
         <translation>Delete</translation>
-    </message>
-    <message>
-        <source>将所选 %1 个条目移入应用回收站（可在「视图 → 回收站」中恢复或彻底删除）。
-确定继续？</source>
-        <translation>This will move the selected %1 items to the app trash (restorable in Trash view, where they can also be deleted permanently).
-Continue?</translation>
     </message>
     <message>
         <source>已移入应用回收站 %1/%2 个条目</source>
@@ -747,6 +740,23 @@ Continue?</translation>
     <message>
         <source>重做(&amp;R)</source>
         <translation>&amp;Redo</translation>
+    </message>
+    <message numerus="yes">
+        <source>已复制 %n 条路径</source>
+        <translation>
+            <numerusform>Copied %n path</numerusform>
+            <numerusform>Copied %n paths</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>将所选 %n 个条目移入应用回收站（可在「视图 → 回收站」中恢复或彻底删除）。
+确定继续？</source>
+        <translation>
+            <numerusform>This will move %n selected item to the app trash (restorable in Trash view, where it can also be deleted permanently).
+Continue?</numerusform>
+            <numerusform>This will move the selected %n items to the app trash (restorable in Trash view, where they can also be deleted permanently).
+Continue?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1008,12 +1018,6 @@ Continue?</translation>
         <translation>Export canceled</translation>
     </message>
     <message>
-        <source>已复制 %1 个条目后取消。
-目标位置：%2</source>
-        <translation>Canceled after copying %1 items.
-Destination: %2</translation>
-    </message>
-    <message>
         <source>导出完成</source>
         <translation>Export Complete</translation>
     </message>
@@ -1028,6 +1032,16 @@ Destination: %3</translation>
     <message>
         <source>导出失败：%1</source>
         <translation>Export failed: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>已复制 %n 个条目后取消。
+目标位置：%1</source>
+        <translation>
+            <numerusform>Canceled after copying %n item.
+Destination: %1</numerusform>
+            <numerusform>Canceled after copying %n items.
+Destination: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1669,10 +1683,6 @@ Offline: cannot be read at the moment; all its file records are kept</translatio
         <translation>The organization plan is a virtual preview with search drill-down only; it never moves, renames, or deletes any files. Actual organization is done via tags and dynamic collections.</translation>
     </message>
     <message>
-        <source>共 %1 个方案分组，点击节点下钻查看文件（最多显示 500 条）</source>
-        <translation>%1 plan groups in total. Click a node to drill down into files (up to 500 shown)</translation>
-    </message>
-    <message>
         <source>暂无文件，请先建立索引</source>
         <translation>No files yet. Build the index first.</translation>
     </message>
@@ -1715,6 +1725,13 @@ Offline: cannot be read at the moment; all its file records are kept</translatio
     <message>
         <source>其他</source>
         <translation>Other</translation>
+    </message>
+    <message numerus="yes">
+        <source>共 %Ln 个方案分组，点击节点下钻查看文件（最多显示 500 条）</source>
+        <translation>
+            <numerusform>%Ln plan group in total. Click a node to drill down into files (up to 500 shown)</numerusform>
+            <numerusform>%Ln plan groups in total. Click a node to drill down into files (up to 500 shown)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1855,20 +1872,26 @@ Offline: cannot be read at the moment; all its file records are kept</translatio
         <translation>Applying now would tag no files.</translation>
     </message>
     <message>
-        <source>现在应用将标记 %1 个文件（下面列出前 %2 个）。</source>
-        <translation>Applying now would tag %1 files (the first %2 are listed below).</translation>
-    </message>
-    <message>
-        <source>现在应用将标记 %1 个文件。</source>
-        <translation>Applying now would tag %1 files.</translation>
-    </message>
-    <message>
         <source>不起作用的部分：%1</source>
         <translation>Parts without effect: %1</translation>
     </message>
     <message>
         <source>、</source>
         <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>现在应用将标记 %Ln 个文件（下面列出前 %1 个）。</source>
+        <translation>
+            <numerusform>Applying now would tag %Ln file (the first %1 are listed below).</numerusform>
+            <numerusform>Applying now would tag %Ln files (the first %1 are listed below).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>现在应用将标记 %Ln 个文件。</source>
+        <translation>
+            <numerusform>Applying now would tag %Ln file.</numerusform>
+            <numerusform>Applying now would tag %Ln files.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1987,12 +2010,6 @@ Offline: cannot be read at the moment; all its file records are kept</translatio
         <translation>Set Tags</translation>
     </message>
     <message>
-        <source>为选中的 %1 个文件设置标签（勾选添加，取消移除）。
-规则自动打的标签被移除后，会在下次应用规则时恢复。</source>
-        <translation>Set tags for the selected %1 files (check to add, uncheck to remove).
-Tags added by rules will be restored the next time rules are applied.</translation>
-    </message>
-    <message>
         <source>新建标签…</source>
         <translation>New Tag…</translation>
     </message>
@@ -2015,6 +2032,16 @@ Tags added by rules will be restored the next time rules are applied.</translati
     <message>
         <source>标签已存在或创建失败。</source>
         <translation>The tag already exists or creation failed.</translation>
+    </message>
+    <message numerus="yes">
+        <source>为选中的 %n 个文件设置标签（勾选添加，取消移除）。
+规则自动打的标签被移除后，会在下次应用规则时恢复。</source>
+        <translation>
+            <numerusform>Set tags for %n selected file (check to add, uncheck to remove).
+Tags added by rules will be restored the next time rules are applied.</numerusform>
+            <numerusform>Set tags for the selected %n files (check to add, uncheck to remove).
+Tags added by rules will be restored the next time rules are applied.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2073,24 +2100,8 @@ Tags added by rules will be restored the next time rules are applied.</translati
         <translation>Trash is empty. Files deleted from the lists are moved here first and can be restored anytime.</translation>
     </message>
     <message>
-        <source>共 %1 个条目。删除仅移入应用回收站，物理删除需在下方确认。</source>
-        <translation>%1 items in total. Deleting only moves items to the app trash; permanent deletion requires confirmation below.</translation>
-    </message>
-    <message>
         <source>恢复</source>
         <translation>Restore</translation>
-    </message>
-    <message>
-        <source>将永久删除所选 %1 个条目，此操作不可恢复。
-确定继续？</source>
-        <translation>This will permanently delete the selected %1 items. This cannot be undone.
-Continue?</translation>
-    </message>
-    <message>
-        <source>将永久删除回收站中的全部 %1 个条目，此操作不可恢复。
-确定继续？</source>
-        <translation>This will permanently delete all %1 items in the trash. This cannot be undone.
-Continue?</translation>
     </message>
     <message>
         <source>选择恢复到的文件夹</source>
@@ -2100,13 +2111,46 @@ Continue?</translation>
         <source>（找回的项目）%1</source>
         <translation>(recovered) %1</translation>
     </message>
-    <message>
-        <source>%1 个条目恢复失败：</source>
-        <translation>%1 entries could not be restored:</translation>
+    <message numerus="yes">
+        <source>共 %n 个条目。删除仅移入应用回收站，物理删除需在下方确认。</source>
+        <translation>
+            <numerusform>%n item in total. Deleting only moves items to the app trash; permanent deletion requires confirmation below.</numerusform>
+            <numerusform>%n items in total. Deleting only moves items to the app trash; permanent deletion requires confirmation below.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 个条目未能彻底删除：</source>
-        <translation>%1 entries could not be deleted permanently:</translation>
+    <message numerus="yes">
+        <source>%n 个条目恢复失败：</source>
+        <translation>
+            <numerusform>%n entry could not be restored:</numerusform>
+            <numerusform>%n entries could not be restored:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>将永久删除所选 %n 个条目，此操作不可恢复。
+确定继续？</source>
+        <translation>
+            <numerusform>This will permanently delete %n selected item. This cannot be undone.
+Continue?</numerusform>
+            <numerusform>This will permanently delete the selected %n items. This cannot be undone.
+Continue?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个条目未能彻底删除：</source>
+        <translation>
+            <numerusform>%n entry could not be deleted permanently:</numerusform>
+            <numerusform>%n entries could not be deleted permanently:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>将永久删除回收站中的全部 %n 个条目，此操作不可恢复。
+确定继续？</source>
+        <translation>
+            <numerusform>This will permanently delete the %n item in the trash. This cannot be undone.
+Continue?</numerusform>
+            <numerusform>This will permanently delete all %n items in the trash. This cannot be undone.
+Continue?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

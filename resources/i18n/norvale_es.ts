@@ -75,16 +75,19 @@ Ejemplo: tag:fotos bigger:1MB older:30d</translation>
         <translation>Escriba una consulta.</translation>
     </message>
     <message>
-        <source>当前匹配 %1 个文件。</source>
-        <translation>Archivos que coinciden ahora: %1.</translation>
-    </message>
-    <message>
         <source>请填写集合名称。</source>
         <translation>Escriba un nombre para la colección.</translation>
     </message>
     <message>
         <source>请填写查询。</source>
         <translation>Escriba una consulta.</translation>
+    </message>
+    <message numerus="yes">
+        <source>当前匹配 %Ln 个文件。</source>
+        <translation>
+            <numerusform>Coincide %Ln archivo.</numerusform>
+            <numerusform>Coinciden %Ln archivos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -600,10 +603,6 @@ Espacio que se liberará: %2
         <translation>No se puede abrir: %1</translation>
     </message>
     <message>
-        <source>已复制 %1 条路径</source>
-        <translation>%1 rutas copiadas</translation>
-    </message>
-    <message>
         <source>重命名</source>
         <translation>Cambiar nombre</translation>
     </message>
@@ -630,12 +629,6 @@ Espacio que se liberará: %2
     <message>
         <source>删除</source>
         <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>将所选 %1 个条目移入应用回收站（可在「视图 → 回收站」中恢复或彻底删除）。
-确定继续？</source>
-        <translation>Los %1 elementos seleccionados se moverán a la papelera de la aplicación (en «Ver → Papelera» podrá restaurarlos o eliminarlos definitivamente).
-¿Desea continuar?</translation>
     </message>
     <message>
         <source>已移入应用回收站 %1/%2 个条目</source>
@@ -684,6 +677,23 @@ Espacio que se liberará: %2
     <message>
         <source>重做(&amp;R)</source>
         <translation>&amp;Rehacer</translation>
+    </message>
+    <message numerus="yes">
+        <source>已复制 %n 条路径</source>
+        <translation>
+            <numerusform>%n ruta copiada</numerusform>
+            <numerusform>%n rutas copiadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>将所选 %n 个条目移入应用回收站（可在「视图 → 回收站」中恢复或彻底删除）。
+确定继续？</source>
+        <translation>
+            <numerusform>Se moverá %n elemento seleccionado a la papelera de la aplicación (en «Ver → Papelera» podrá restaurarlo o eliminarlo definitivamente).
+¿Desea continuar?</numerusform>
+            <numerusform>Los %n elementos seleccionados se moverán a la papelera de la aplicación (en «Ver → Papelera» podrá restaurarlos o eliminarlos definitivamente).
+¿Desea continuar?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -945,12 +955,6 @@ Espacio que se liberará: %2
         <translation>Exportación cancelada</translation>
     </message>
     <message>
-        <source>已复制 %1 个条目后取消。
-目标位置：%2</source>
-        <translation>Cancelada después de copiar %1 elementos.
-Destino: %2</translation>
-    </message>
-    <message>
         <source>导出完成</source>
         <translation>Exportación completada</translation>
     </message>
@@ -965,6 +969,16 @@ Destino: %3</translation>
     <message>
         <source>导出失败：%1</source>
         <translation>Error en la exportación: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>已复制 %n 个条目后取消。
+目标位置：%1</source>
+        <translation>
+            <numerusform>Cancelada después de copiar %n elemento.
+Destino: %1</numerusform>
+            <numerusform>Cancelada después de copiar %n elementos.
+Destino: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1610,10 +1624,6 @@ Ruta: %2</translation>
         <translation>El plan de organización es solo una vista previa virtual para explorar los archivos; no mueve, no cambia el nombre ni elimina ningún archivo. La organización real se hace con etiquetas y colecciones dinámicas.</translation>
     </message>
     <message>
-        <source>共 %1 个方案分组，点击节点下钻查看文件（最多显示 500 条）</source>
-        <translation>%1 grupos en el plan. Haga clic en un nodo para ver sus archivos (500 como máximo)</translation>
-    </message>
-    <message>
         <source>暂无文件，请先建立索引</source>
         <translation>Todavía no hay archivos. Cree primero el índice.</translation>
     </message>
@@ -1628,6 +1638,13 @@ Ruta: %2</translation>
     <message>
         <source>%1 年</source>
         <translation>%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>共 %Ln 个方案分组，点击节点下钻查看文件（最多显示 500 条）</source>
+        <translation>
+            <numerusform>%Ln grupo en el plan. Haga clic en un nodo para ver sus archivos (500 como máximo)</numerusform>
+            <numerusform>%Ln grupos en el plan. Haga clic en un nodo para ver sus archivos (500 como máximo)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1768,20 +1785,26 @@ Ruta: %2</translation>
         <translation>Si se aplicara ahora, no etiquetaría ningún archivo.</translation>
     </message>
     <message>
-        <source>现在应用将标记 %1 个文件（下面列出前 %2 个）。</source>
-        <translation>Si se aplicara ahora, etiquetaría %1 archivos (abajo se muestran los %2 primeros).</translation>
-    </message>
-    <message>
-        <source>现在应用将标记 %1 个文件。</source>
-        <translation>Si se aplicara ahora, etiquetaría %1 archivos.</translation>
-    </message>
-    <message>
         <source>不起作用的部分：%1</source>
         <translation>Partes sin efecto: %1</translation>
     </message>
     <message>
         <source>、</source>
         <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>现在应用将标记 %Ln 个文件（下面列出前 %1 个）。</source>
+        <translation>
+            <numerusform>Si se aplicara ahora, etiquetaría %Ln archivo (abajo se muestran los %1 primeros).</numerusform>
+            <numerusform>Si se aplicara ahora, etiquetaría %Ln archivos (abajo se muestran los %1 primeros).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>现在应用将标记 %Ln 个文件。</source>
+        <translation>
+            <numerusform>Si se aplicara ahora, etiquetaría %Ln archivo.</numerusform>
+            <numerusform>Si se aplicara ahora, etiquetaría %Ln archivos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1892,12 +1915,6 @@ Ruta: %2</translation>
         <translation>Asignar etiquetas</translation>
     </message>
     <message>
-        <source>为选中的 %1 个文件设置标签（勾选添加，取消移除）。
-规则自动打的标签被移除后，会在下次应用规则时恢复。</source>
-        <translation>Asignar etiquetas a los %1 archivos seleccionados (marque para agregar, desmarque para quitar).
-Las etiquetas puestas por reglas volverán la próxima vez que se apliquen las reglas.</translation>
-    </message>
-    <message>
         <source>新建标签…</source>
         <translation>Nueva etiqueta…</translation>
     </message>
@@ -1920,6 +1937,16 @@ Las etiquetas puestas por reglas volverán la próxima vez que se apliquen las r
     <message>
         <source>标签已存在或创建失败。</source>
         <translation>La etiqueta ya existe o no se pudo crear.</translation>
+    </message>
+    <message numerus="yes">
+        <source>为选中的 %n 个文件设置标签（勾选添加，取消移除）。
+规则自动打的标签被移除后，会在下次应用规则时恢复。</source>
+        <translation>
+            <numerusform>Asignar etiquetas a %n archivo seleccionado (marque para agregar, desmarque para quitar).
+Las etiquetas puestas por reglas volverán la próxima vez que se apliquen las reglas.</numerusform>
+            <numerusform>Asignar etiquetas a los %n archivos seleccionados (marque para agregar, desmarque para quitar).
+Las etiquetas puestas por reglas volverán la próxima vez que se apliquen las reglas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1978,24 +2005,8 @@ Las etiquetas puestas por reglas volverán la próxima vez que se apliquen las r
         <translation>La papelera está vacía. Los archivos eliminados en las listas llegan primero aquí y se pueden restaurar en cualquier momento.</translation>
     </message>
     <message>
-        <source>共 %1 个条目。删除仅移入应用回收站，物理删除需在下方确认。</source>
-        <translation>%1 elementos en total. Eliminar solo los mueve a la papelera de la aplicación; la eliminación definitiva se confirma abajo.</translation>
-    </message>
-    <message>
         <source>恢复</source>
         <translation>Restaurar</translation>
-    </message>
-    <message>
-        <source>将永久删除所选 %1 个条目，此操作不可恢复。
-确定继续？</source>
-        <translation>Los %1 elementos seleccionados se eliminarán definitivamente. Esta acción no se puede deshacer.
-¿Desea continuar?</translation>
-    </message>
-    <message>
-        <source>将永久删除回收站中的全部 %1 个条目，此操作不可恢复。
-确定继续？</source>
-        <translation>Los %1 elementos de la papelera se eliminarán definitivamente. Esta acción no se puede deshacer.
-¿Desea continuar?</translation>
     </message>
     <message>
         <source>选择恢复到的文件夹</source>
@@ -2005,13 +2016,46 @@ Las etiquetas puestas por reglas volverán la próxima vez que se apliquen las r
         <source>（找回的项目）%1</source>
         <translation>(recuperado) %1</translation>
     </message>
-    <message>
-        <source>%1 个条目恢复失败：</source>
-        <translation>No se pudieron restaurar %1 elementos:</translation>
+    <message numerus="yes">
+        <source>共 %n 个条目。删除仅移入应用回收站，物理删除需在下方确认。</source>
+        <translation>
+            <numerusform>%n elemento en total. Eliminar solo lo mueve a la papelera de la aplicación; la eliminación definitiva se confirma abajo.</numerusform>
+            <numerusform>%n elementos en total. Eliminar solo los mueve a la papelera de la aplicación; la eliminación definitiva se confirma abajo.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 个条目未能彻底删除：</source>
-        <translation>No se pudieron eliminar definitivamente %1 elementos:</translation>
+    <message numerus="yes">
+        <source>%n 个条目恢复失败：</source>
+        <translation>
+            <numerusform>No se pudo restaurar %n elemento:</numerusform>
+            <numerusform>No se pudieron restaurar %n elementos:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>将永久删除所选 %n 个条目，此操作不可恢复。
+确定继续？</source>
+        <translation>
+            <numerusform>Se eliminará definitivamente %n elemento seleccionado. Esta acción no se puede deshacer.
+¿Desea continuar?</numerusform>
+            <numerusform>Los %n elementos seleccionados se eliminarán definitivamente. Esta acción no se puede deshacer.
+¿Desea continuar?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个条目未能彻底删除：</source>
+        <translation>
+            <numerusform>No se pudo eliminar definitivamente %n elemento:</numerusform>
+            <numerusform>No se pudieron eliminar definitivamente %n elementos:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>将永久删除回收站中的全部 %n 个条目，此操作不可恢复。
+确定继续？</source>
+        <translation>
+            <numerusform>Se eliminará definitivamente %n elemento de la papelera. Esta acción no se puede deshacer.
+¿Desea continuar?</numerusform>
+            <numerusform>Los %n elementos de la papelera se eliminarán definitivamente. Esta acción no se puede deshacer.
+¿Desea continuar?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -75,16 +75,19 @@ Exemple&#xa0;: tag:photos bigger:1MB older:30d</translation>
         <translation>Veuillez saisir une requête.</translation>
     </message>
     <message>
-        <source>当前匹配 %1 个文件。</source>
-        <translation>Fichiers correspondants actuellement&#xa0;: %1.</translation>
-    </message>
-    <message>
         <source>请填写集合名称。</source>
         <translation>Veuillez saisir le nom de la collection.</translation>
     </message>
     <message>
         <source>请填写查询。</source>
         <translation>Veuillez saisir une requête.</translation>
+    </message>
+    <message numerus="yes">
+        <source>当前匹配 %Ln 个文件。</source>
+        <translation>
+            <numerusform>%Ln fichier correspond actuellement.</numerusform>
+            <numerusform>%Ln fichiers correspondent actuellement.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -600,10 +603,6 @@ Continuer&#xa0;?</translation>
         <translation>Impossible d’ouvrir&#xa0;: %1</translation>
     </message>
     <message>
-        <source>已复制 %1 条路径</source>
-        <translation>%1 chemins copiés</translation>
-    </message>
-    <message>
         <source>重命名</source>
         <translation>Renommer</translation>
     </message>
@@ -630,12 +629,6 @@ Continuer&#xa0;?</translation>
     <message>
         <source>删除</source>
         <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>将所选 %1 个条目移入应用回收站（可在「视图 → 回收站」中恢复或彻底删除）。
-确定继续？</source>
-        <translation>Les %1 éléments sélectionnés vont être placés dans la corbeille de l’application (dans «&#xa0;Affichage → Corbeille&#xa0;», vous pourrez les restaurer ou les supprimer définitivement).
-Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>已移入应用回收站 %1/%2 个条目</source>
@@ -684,6 +677,23 @@ Continuer&#xa0;?</translation>
     <message>
         <source>重做(&amp;R)</source>
         <translation>&amp;Rétablir</translation>
+    </message>
+    <message numerus="yes">
+        <source>已复制 %n 条路径</source>
+        <translation>
+            <numerusform>%n chemin copié</numerusform>
+            <numerusform>%n chemins copiés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>将所选 %n 个条目移入应用回收站（可在「视图 → 回收站」中恢复或彻底删除）。
+确定继续？</source>
+        <translation>
+            <numerusform>%n élément sélectionné va être placé dans la corbeille de l’application (dans «&#xa0;Affichage → Corbeille&#xa0;», vous pourrez le restaurer ou le supprimer définitivement).
+Continuer&#xa0;?</numerusform>
+            <numerusform>Les %n éléments sélectionnés vont être placés dans la corbeille de l’application (dans «&#xa0;Affichage → Corbeille&#xa0;», vous pourrez les restaurer ou les supprimer définitivement).
+Continuer&#xa0;?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -945,12 +955,6 @@ Continuer&#xa0;?</translation>
         <translation>Exportation annulée</translation>
     </message>
     <message>
-        <source>已复制 %1 个条目后取消。
-目标位置：%2</source>
-        <translation>Annulé après la copie de %1 éléments.
-Destination&#xa0;: %2</translation>
-    </message>
-    <message>
         <source>导出完成</source>
         <translation>Exportation terminée</translation>
     </message>
@@ -965,6 +969,16 @@ Destination&#xa0;: %3</translation>
     <message>
         <source>导出失败：%1</source>
         <translation>Échec de l’exportation&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>已复制 %n 个条目后取消。
+目标位置：%1</source>
+        <translation>
+            <numerusform>Annulé après la copie de %n élément.
+Destination&#xa0;: %1</numerusform>
+            <numerusform>Annulé après la copie de %n éléments.
+Destination&#xa0;: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1610,10 +1624,6 @@ Chemin&#xa0;: %2</translation>
         <translation>Le plan de rangement n’est qu’un aperçu virtuel permettant d’explorer les fichiers&#xa0;; il ne déplace, ne renomme ni ne supprime aucun fichier. Le rangement réel se fait avec les étiquettes et les collections dynamiques.</translation>
     </message>
     <message>
-        <source>共 %1 个方案分组，点击节点下钻查看文件（最多显示 500 条）</source>
-        <translation>%1 groupes dans le plan. Cliquez sur un nœud pour voir ses fichiers (500 au plus)</translation>
-    </message>
-    <message>
         <source>暂无文件，请先建立索引</source>
         <translation>Aucun fichier pour l’instant. Construisez d’abord l’index.</translation>
     </message>
@@ -1628,6 +1638,13 @@ Chemin&#xa0;: %2</translation>
     <message>
         <source>%1 年</source>
         <translation>%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>共 %Ln 个方案分组，点击节点下钻查看文件（最多显示 500 条）</source>
+        <translation>
+            <numerusform>%Ln groupe dans le plan. Cliquez sur un nœud pour voir ses fichiers (500 au plus)</numerusform>
+            <numerusform>%Ln groupes dans le plan. Cliquez sur un nœud pour voir ses fichiers (500 au plus)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1768,20 +1785,26 @@ Chemin&#xa0;: %2</translation>
         <translation>Appliquée maintenant, la règle n’étiquetterait aucun fichier.</translation>
     </message>
     <message>
-        <source>现在应用将标记 %1 个文件（下面列出前 %2 个）。</source>
-        <translation>Appliquée maintenant, la règle étiquetterait %1 fichiers (les %2 premiers sont listés ci-dessous).</translation>
-    </message>
-    <message>
-        <source>现在应用将标记 %1 个文件。</source>
-        <translation>Appliquée maintenant, la règle étiquetterait %1 fichiers.</translation>
-    </message>
-    <message>
         <source>不起作用的部分：%1</source>
         <translation>Parties sans effet&#xa0;: %1</translation>
     </message>
     <message>
         <source>、</source>
         <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>现在应用将标记 %Ln 个文件（下面列出前 %1 个）。</source>
+        <translation>
+            <numerusform>Appliquée maintenant, la règle étiquetterait %Ln fichier (les %1 premiers sont listés ci-dessous).</numerusform>
+            <numerusform>Appliquée maintenant, la règle étiquetterait %Ln fichiers (les %1 premiers sont listés ci-dessous).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>现在应用将标记 %Ln 个文件。</source>
+        <translation>
+            <numerusform>Appliquée maintenant, la règle étiquetterait %Ln fichier.</numerusform>
+            <numerusform>Appliquée maintenant, la règle étiquetterait %Ln fichiers.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1892,12 +1915,6 @@ Chemin&#xa0;: %2</translation>
         <translation>Définir les étiquettes</translation>
     </message>
     <message>
-        <source>为选中的 %1 个文件设置标签（勾选添加，取消移除）。
-规则自动打的标签被移除后，会在下次应用规则时恢复。</source>
-        <translation>Définir les étiquettes des %1 fichiers sélectionnés (cocher pour ajouter, décocher pour retirer).
-Les étiquettes posées par les règles reviendront à la prochaine application des règles.</translation>
-    </message>
-    <message>
         <source>新建标签…</source>
         <translation>Nouvelle étiquette…</translation>
     </message>
@@ -1920,6 +1937,16 @@ Les étiquettes posées par les règles reviendront à la prochaine application 
     <message>
         <source>标签已存在或创建失败。</source>
         <translation>L’étiquette existe déjà ou sa création a échoué.</translation>
+    </message>
+    <message numerus="yes">
+        <source>为选中的 %n 个文件设置标签（勾选添加，取消移除）。
+规则自动打的标签被移除后，会在下次应用规则时恢复。</source>
+        <translation>
+            <numerusform>Définir les étiquettes de %n fichier sélectionné (cocher pour ajouter, décocher pour retirer).
+Les étiquettes posées par les règles reviendront à la prochaine application des règles.</numerusform>
+            <numerusform>Définir les étiquettes des %n fichiers sélectionnés (cocher pour ajouter, décocher pour retirer).
+Les étiquettes posées par les règles reviendront à la prochaine application des règles.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1978,24 +2005,8 @@ Les étiquettes posées par les règles reviendront à la prochaine application 
         <translation>La corbeille est vide. Les fichiers supprimés dans les listes arrivent d’abord ici et peuvent être restaurés à tout moment.</translation>
     </message>
     <message>
-        <source>共 %1 个条目。删除仅移入应用回收站，物理删除需在下方确认。</source>
-        <translation>%1 éléments au total. Supprimer ne fait que placer dans la corbeille de l’application&#xa0;; la suppression définitive se confirme ci-dessous.</translation>
-    </message>
-    <message>
         <source>恢复</source>
         <translation>Restaurer</translation>
-    </message>
-    <message>
-        <source>将永久删除所选 %1 个条目，此操作不可恢复。
-确定继续？</source>
-        <translation>Les %1 éléments sélectionnés vont être supprimés définitivement. Cette opération est irréversible.
-Continuer&#xa0;?</translation>
-    </message>
-    <message>
-        <source>将永久删除回收站中的全部 %1 个条目，此操作不可恢复。
-确定继续？</source>
-        <translation>Les %1 éléments de la corbeille vont tous être supprimés définitivement. Cette opération est irréversible.
-Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>选择恢复到的文件夹</source>
@@ -2005,13 +2016,46 @@ Continuer&#xa0;?</translation>
         <source>（找回的项目）%1</source>
         <translation>(retrouvé) %1</translation>
     </message>
-    <message>
-        <source>%1 个条目恢复失败：</source>
-        <translation>%1 éléments n’ont pas pu être restaurés&#xa0;:</translation>
+    <message numerus="yes">
+        <source>共 %n 个条目。删除仅移入应用回收站，物理删除需在下方确认。</source>
+        <translation>
+            <numerusform>%n élément au total. Supprimer ne fait que placer dans la corbeille de l’application&#xa0;; la suppression définitive se confirme ci-dessous.</numerusform>
+            <numerusform>%n éléments au total. Supprimer ne fait que placer dans la corbeille de l’application&#xa0;; la suppression définitive se confirme ci-dessous.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 个条目未能彻底删除：</source>
-        <translation>%1 éléments n’ont pas pu être supprimés définitivement&#xa0;:</translation>
+    <message numerus="yes">
+        <source>%n 个条目恢复失败：</source>
+        <translation>
+            <numerusform>%n élément n’a pas pu être restauré&#xa0;:</numerusform>
+            <numerusform>%n éléments n’ont pas pu être restaurés&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>将永久删除所选 %n 个条目，此操作不可恢复。
+确定继续？</source>
+        <translation>
+            <numerusform>%n élément sélectionné va être supprimé définitivement. Cette opération est irréversible.
+Continuer&#xa0;?</numerusform>
+            <numerusform>Les %n éléments sélectionnés vont être supprimés définitivement. Cette opération est irréversible.
+Continuer&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个条目未能彻底删除：</source>
+        <translation>
+            <numerusform>%n élément n’a pas pu être supprimé définitivement&#xa0;:</numerusform>
+            <numerusform>%n éléments n’ont pas pu être supprimés définitivement&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>将永久删除回收站中的全部 %n 个条目，此操作不可恢复。
+确定继续？</source>
+        <translation>
+            <numerusform>%n élément de la corbeille va être supprimé définitivement. Cette opération est irréversible.
+Continuer&#xa0;?</numerusform>
+            <numerusform>Les %n éléments de la corbeille vont tous être supprimés définitivement. Cette opération est irréversible.
+Continuer&#xa0;?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

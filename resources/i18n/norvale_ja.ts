@@ -75,16 +75,18 @@
         <translation>クエリを入力してください。</translation>
     </message>
     <message>
-        <source>当前匹配 %1 个文件。</source>
-        <translation>現在 %1 個のファイルが一致します。</translation>
-    </message>
-    <message>
         <source>请填写集合名称。</source>
         <translation>コレクション名を入力してください。</translation>
     </message>
     <message>
         <source>请填写查询。</source>
         <translation>クエリを入力してください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>当前匹配 %Ln 个文件。</source>
+        <translation>
+            <numerusform>現在 %Ln 個のファイルが一致します。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -600,10 +602,6 @@
         <translation>開けません: %1</translation>
     </message>
     <message>
-        <source>已复制 %1 条路径</source>
-        <translation>%1 個のパスをコピーしました</translation>
-    </message>
-    <message>
         <source>重命名</source>
         <translation>名前の変更</translation>
     </message>
@@ -630,12 +628,6 @@
     <message>
         <source>删除</source>
         <translation>削除</translation>
-    </message>
-    <message>
-        <source>将所选 %1 个条目移入应用回收站（可在「视图 → 回收站」中恢复或彻底删除）。
-确定继续？</source>
-        <translation>選択した %1 個の項目をアプリのごみ箱に移動します（「表示 → ごみ箱」で元に戻すか完全に削除できます）。
-続行しますか?</translation>
     </message>
     <message>
         <source>已移入应用回收站 %1/%2 个条目</source>
@@ -684,6 +676,20 @@
     <message>
         <source>重做(&amp;R)</source>
         <translation>やり直し(&amp;R)</translation>
+    </message>
+    <message numerus="yes">
+        <source>已复制 %n 条路径</source>
+        <translation>
+            <numerusform>%n 個のパスをコピーしました</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>将所选 %n 个条目移入应用回收站（可在「视图 → 回收站」中恢复或彻底删除）。
+确定继续？</source>
+        <translation>
+            <numerusform>選択した %n 個の項目をアプリのごみ箱に移動します（「表示 → ごみ箱」で元に戻すか完全に削除できます）。
+続行しますか?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -945,12 +951,6 @@
         <translation>エクスポートをキャンセルしました</translation>
     </message>
     <message>
-        <source>已复制 %1 个条目后取消。
-目标位置：%2</source>
-        <translation>%1 個の項目をコピーした後にキャンセルしました。
-エクスポート先: %2</translation>
-    </message>
-    <message>
         <source>导出完成</source>
         <translation>エクスポート完了</translation>
     </message>
@@ -965,6 +965,14 @@
     <message>
         <source>导出失败：%1</source>
         <translation>エクスポートに失敗しました: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>已复制 %n 个条目后取消。
+目标位置：%1</source>
+        <translation>
+            <numerusform>%n 個の項目をコピーした後にキャンセルしました。
+エクスポート先: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1610,10 +1618,6 @@
         <translation>整理プランは仮想的なプレビューとドリルダウン検索のためのもので、ファイルの移動・名前の変更・削除は一切行いません。実際の整理はタグと動的コレクションで行います。</translation>
     </message>
     <message>
-        <source>共 %1 个方案分组，点击节点下钻查看文件（最多显示 500 条）</source>
-        <translation>プランのグループは全 %1 個です。ノードをクリックするとファイルを表示します（最大 500 件）</translation>
-    </message>
-    <message>
         <source>暂无文件，请先建立索引</source>
         <translation>ファイルがまだありません。先にインデックスを作成してください</translation>
     </message>
@@ -1628,6 +1632,12 @@
     <message>
         <source>%1 年</source>
         <translation>%1 年</translation>
+    </message>
+    <message numerus="yes">
+        <source>共 %Ln 个方案分组，点击节点下钻查看文件（最多显示 500 条）</source>
+        <translation>
+            <numerusform>プランのグループは全 %Ln 個です。ノードをクリックするとファイルを表示します（最大 500 件）</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1768,20 +1778,24 @@
         <translation>今適用しても、タグが付くファイルはありません。</translation>
     </message>
     <message>
-        <source>现在应用将标记 %1 个文件（下面列出前 %2 个）。</source>
-        <translation>今適用すると %1 個のファイルにタグが付きます（最初の %2 個を下に表示）。</translation>
-    </message>
-    <message>
-        <source>现在应用将标记 %1 个文件。</source>
-        <translation>今適用すると %1 個のファイルにタグが付きます。</translation>
-    </message>
-    <message>
         <source>不起作用的部分：%1</source>
         <translation>効果のない部分: %1</translation>
     </message>
     <message>
         <source>、</source>
         <translation>、</translation>
+    </message>
+    <message numerus="yes">
+        <source>现在应用将标记 %Ln 个文件（下面列出前 %1 个）。</source>
+        <translation>
+            <numerusform>今適用すると %Ln 個のファイルにタグが付きます（最初の %1 個を下に表示）。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>现在应用将标记 %Ln 个文件。</source>
+        <translation>
+            <numerusform>今適用すると %Ln 個のファイルにタグが付きます。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1892,12 +1906,6 @@
         <translation>タグの設定</translation>
     </message>
     <message>
-        <source>为选中的 %1 个文件设置标签（勾选添加，取消移除）。
-规则自动打的标签被移除后，会在下次应用规则时恢复。</source>
-        <translation>選択した %1 個のファイルにタグを設定します（チェックで追加、チェックを外すと削除）。
-ルールが付けたタグは、外しても次にルールを適用したときに元に戻ります。</translation>
-    </message>
-    <message>
         <source>新建标签…</source>
         <translation>新しいタグ…</translation>
     </message>
@@ -1920,6 +1928,14 @@
     <message>
         <source>标签已存在或创建失败。</source>
         <translation>タグが既に存在するか、作成できませんでした。</translation>
+    </message>
+    <message numerus="yes">
+        <source>为选中的 %n 个文件设置标签（勾选添加，取消移除）。
+规则自动打的标签被移除后，会在下次应用规则时恢复。</source>
+        <translation>
+            <numerusform>選択した %n 個のファイルにタグを設定します（チェックで追加、チェックを外すと削除）。
+ルールが付けたタグは、外しても次にルールを適用したときに元に戻ります。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1978,24 +1994,8 @@
         <translation>ごみ箱は空です。一覧で削除したファイルはいったんここに移動し、いつでも元に戻せます。</translation>
     </message>
     <message>
-        <source>共 %1 个条目。删除仅移入应用回收站，物理删除需在下方确认。</source>
-        <translation>全 %1 個の項目。削除してもアプリのごみ箱に移動するだけです。完全に削除するには下で確認してください。</translation>
-    </message>
-    <message>
         <source>恢复</source>
         <translation>元に戻す</translation>
-    </message>
-    <message>
-        <source>将永久删除所选 %1 个条目，此操作不可恢复。
-确定继续？</source>
-        <translation>選択した %1 個の項目を完全に削除します。この操作は元に戻せません。
-続行しますか?</translation>
-    </message>
-    <message>
-        <source>将永久删除回收站中的全部 %1 个条目，此操作不可恢复。
-确定继续？</source>
-        <translation>ごみ箱の %1 個の項目をすべて完全に削除します。この操作は元に戻せません。
-続行しますか?</translation>
     </message>
     <message>
         <source>选择恢复到的文件夹</source>
@@ -2005,13 +2005,39 @@
         <source>（找回的项目）%1</source>
         <translation>（回収した項目）%1</translation>
     </message>
-    <message>
-        <source>%1 个条目恢复失败：</source>
-        <translation>%1 個の項目を元に戻せませんでした:</translation>
+    <message numerus="yes">
+        <source>共 %n 个条目。删除仅移入应用回收站，物理删除需在下方确认。</source>
+        <translation>
+            <numerusform>全 %n 個の項目。削除してもアプリのごみ箱に移動するだけです。完全に削除するには下で確認してください。</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 个条目未能彻底删除：</source>
-        <translation>%1 個の項目を完全に削除できませんでした:</translation>
+    <message numerus="yes">
+        <source>%n 个条目恢复失败：</source>
+        <translation>
+            <numerusform>%n 個の項目を元に戻せませんでした:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>将永久删除所选 %n 个条目，此操作不可恢复。
+确定继续？</source>
+        <translation>
+            <numerusform>選択した %n 個の項目を完全に削除します。この操作は元に戻せません。
+続行しますか?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个条目未能彻底删除：</source>
+        <translation>
+            <numerusform>%n 個の項目を完全に削除できませんでした:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>将永久删除回收站中的全部 %n 个条目，此操作不可恢复。
+确定继续？</source>
+        <translation>
+            <numerusform>ごみ箱の %n 個の項目をすべて完全に削除します。この操作は元に戻せません。
+続行しますか?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -75,16 +75,18 @@
         <translation>쿼리를 입력하세요.</translation>
     </message>
     <message>
-        <source>当前匹配 %1 个文件。</source>
-        <translation>현재 일치하는 파일: %1개.</translation>
-    </message>
-    <message>
         <source>请填写集合名称。</source>
         <translation>컬렉션 이름을 입력하세요.</translation>
     </message>
     <message>
         <source>请填写查询。</source>
         <translation>쿼리를 입력하세요.</translation>
+    </message>
+    <message numerus="yes">
+        <source>当前匹配 %Ln 个文件。</source>
+        <translation>
+            <numerusform>현재 일치하는 파일: %Ln개.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -600,10 +602,6 @@
         <translation>열 수 없습니다: %1</translation>
     </message>
     <message>
-        <source>已复制 %1 条路径</source>
-        <translation>경로 %1개를 복사했습니다</translation>
-    </message>
-    <message>
         <source>重命名</source>
         <translation>이름 바꾸기</translation>
     </message>
@@ -630,12 +628,6 @@
     <message>
         <source>删除</source>
         <translation>삭제</translation>
-    </message>
-    <message>
-        <source>将所选 %1 个条目移入应用回收站（可在「视图 → 回收站」中恢复或彻底删除）。
-确定继续？</source>
-        <translation>선택한 항목 %1개를 앱 휴지통으로 이동합니다(&apos;보기 → 휴지통&apos;에서 복원하거나 영구적으로 삭제할 수 있습니다).
-계속하시겠습니까?</translation>
     </message>
     <message>
         <source>已移入应用回收站 %1/%2 个条目</source>
@@ -684,6 +676,20 @@
     <message>
         <source>重做(&amp;R)</source>
         <translation>다시 실행(&amp;R)</translation>
+    </message>
+    <message numerus="yes">
+        <source>已复制 %n 条路径</source>
+        <translation>
+            <numerusform>경로 %n개를 복사했습니다</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>将所选 %n 个条目移入应用回收站（可在「视图 → 回收站」中恢复或彻底删除）。
+确定继续？</source>
+        <translation>
+            <numerusform>선택한 항목 %n개를 앱 휴지통으로 이동합니다(&apos;보기 → 휴지통&apos;에서 복원하거나 영구적으로 삭제할 수 있습니다).
+계속하시겠습니까?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -945,12 +951,6 @@
         <translation>내보내기 취소됨</translation>
     </message>
     <message>
-        <source>已复制 %1 个条目后取消。
-目标位置：%2</source>
-        <translation>항목 %1개를 복사한 뒤 취소했습니다.
-대상 위치: %2</translation>
-    </message>
-    <message>
         <source>导出完成</source>
         <translation>내보내기 완료</translation>
     </message>
@@ -965,6 +965,14 @@
     <message>
         <source>导出失败：%1</source>
         <translation>내보내지 못했습니다: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>已复制 %n 个条目后取消。
+目标位置：%1</source>
+        <translation>
+            <numerusform>항목 %n개를 복사한 뒤 취소했습니다.
+대상 위치: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1610,10 +1618,6 @@
         <translation>정리 계획은 가상 미리 보기와 드릴다운 검색만 제공하며, 파일을 이동하거나 이름을 바꾸거나 삭제하지 않습니다. 실제 정리는 태그와 동적 컬렉션으로 합니다.</translation>
     </message>
     <message>
-        <source>共 %1 个方案分组，点击节点下钻查看文件（最多显示 500 条）</source>
-        <translation>계획 그룹 총 %1개. 노드를 클릭하면 파일을 봅니다(최대 500개 표시)</translation>
-    </message>
-    <message>
         <source>暂无文件，请先建立索引</source>
         <translation>아직 파일이 없습니다. 먼저 색인을 만드세요</translation>
     </message>
@@ -1628,6 +1632,12 @@
     <message>
         <source>%1 年</source>
         <translation>%1년</translation>
+    </message>
+    <message numerus="yes">
+        <source>共 %Ln 个方案分组，点击节点下钻查看文件（最多显示 500 条）</source>
+        <translation>
+            <numerusform>계획 그룹 총 %Ln개. 노드를 클릭하면 파일을 봅니다(최대 500개 표시)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1768,20 +1778,24 @@
         <translation>지금 적용하면 태그가 지정될 파일이 없습니다.</translation>
     </message>
     <message>
-        <source>现在应用将标记 %1 个文件（下面列出前 %2 个）。</source>
-        <translation>지금 적용하면 파일 %1개에 태그가 지정됩니다(처음 %2개를 아래에 표시).</translation>
-    </message>
-    <message>
-        <source>现在应用将标记 %1 个文件。</source>
-        <translation>지금 적용하면 파일 %1개에 태그가 지정됩니다.</translation>
-    </message>
-    <message>
         <source>不起作用的部分：%1</source>
         <translation>효과 없는 부분: %1</translation>
     </message>
     <message>
         <source>、</source>
         <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>现在应用将标记 %Ln 个文件（下面列出前 %1 个）。</source>
+        <translation>
+            <numerusform>지금 적용하면 파일 %Ln개에 태그가 지정됩니다(처음 %1개를 아래에 표시).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>现在应用将标记 %Ln 个文件。</source>
+        <translation>
+            <numerusform>지금 적용하면 파일 %Ln개에 태그가 지정됩니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1892,12 +1906,6 @@
         <translation>태그 지정</translation>
     </message>
     <message>
-        <source>为选中的 %1 个文件设置标签（勾选添加，取消移除）。
-规则自动打的标签被移除后，会在下次应用规则时恢复。</source>
-        <translation>선택한 파일 %1개의 태그를 지정합니다(선택하면 추가, 선택을 해제하면 제거).
-규칙이 지정한 태그는 제거해도 다음에 규칙을 적용할 때 다시 지정됩니다.</translation>
-    </message>
-    <message>
         <source>新建标签…</source>
         <translation>새 태그…</translation>
     </message>
@@ -1920,6 +1928,14 @@
     <message>
         <source>标签已存在或创建失败。</source>
         <translation>태그가 이미 있거나 만들지 못했습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>为选中的 %n 个文件设置标签（勾选添加，取消移除）。
+规则自动打的标签被移除后，会在下次应用规则时恢复。</source>
+        <translation>
+            <numerusform>선택한 파일 %n개의 태그를 지정합니다(선택하면 추가, 선택을 해제하면 제거).
+규칙이 지정한 태그는 제거해도 다음에 규칙을 적용할 때 다시 지정됩니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1978,24 +1994,8 @@
         <translation>휴지통이 비어 있습니다. 목록에서 삭제한 파일은 먼저 여기로 옮겨지며 언제든지 복원할 수 있습니다.</translation>
     </message>
     <message>
-        <source>共 %1 个条目。删除仅移入应用回收站，物理删除需在下方确认。</source>
-        <translation>항목 총 %1개. 삭제하면 앱 휴지통으로 옮겨질 뿐이며, 영구 삭제는 아래에서 확인해야 합니다.</translation>
-    </message>
-    <message>
         <source>恢复</source>
         <translation>복원</translation>
-    </message>
-    <message>
-        <source>将永久删除所选 %1 个条目，此操作不可恢复。
-确定继续？</source>
-        <translation>선택한 항목 %1개를 영구적으로 삭제합니다. 이 작업은 되돌릴 수 없습니다.
-계속하시겠습니까?</translation>
-    </message>
-    <message>
-        <source>将永久删除回收站中的全部 %1 个条目，此操作不可恢复。
-确定继续？</source>
-        <translation>휴지통의 항목 %1개를 모두 영구적으로 삭제합니다. 이 작업은 되돌릴 수 없습니다.
-계속하시겠습니까?</translation>
     </message>
     <message>
         <source>选择恢复到的文件夹</source>
@@ -2005,13 +2005,39 @@
         <source>（找回的项目）%1</source>
         <translation>(되찾은 항목) %1</translation>
     </message>
-    <message>
-        <source>%1 个条目恢复失败：</source>
-        <translation>항목 %1개를 복원하지 못했습니다:</translation>
+    <message numerus="yes">
+        <source>共 %n 个条目。删除仅移入应用回收站，物理删除需在下方确认。</source>
+        <translation>
+            <numerusform>항목 총 %n개. 삭제하면 앱 휴지통으로 옮겨질 뿐이며, 영구 삭제는 아래에서 확인해야 합니다.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 个条目未能彻底删除：</source>
-        <translation>항목 %1개를 영구적으로 삭제하지 못했습니다:</translation>
+    <message numerus="yes">
+        <source>%n 个条目恢复失败：</source>
+        <translation>
+            <numerusform>항목 %n개를 복원하지 못했습니다:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>将永久删除所选 %n 个条目，此操作不可恢复。
+确定继续？</source>
+        <translation>
+            <numerusform>선택한 항목 %n개를 영구적으로 삭제합니다. 이 작업은 되돌릴 수 없습니다.
+계속하시겠습니까?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个条目未能彻底删除：</source>
+        <translation>
+            <numerusform>항목 %n개를 영구적으로 삭제하지 못했습니다:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>将永久删除回收站中的全部 %n 个条目，此操作不可恢复。
+确定继续？</source>
+        <translation>
+            <numerusform>휴지통의 항목 %n개를 모두 영구적으로 삭제합니다. 이 작업은 되돌릴 수 없습니다.
+계속하시겠습니까?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

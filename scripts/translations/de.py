@@ -30,7 +30,6 @@ T = {
     "确定": "OK",
     "取消": "Abbrechen",
     "请输入查询。": "Bitte geben Sie eine Abfrage ein.",
-    "当前匹配 %1 个文件。": "Derzeit passende Dateien: %1.",
     "请填写集合名称。": "Bitte geben Sie einen Namen für die Sammlung ein.",
     "请填写查询。": "Bitte geben Sie eine Abfrage ein.",
 
@@ -160,7 +159,6 @@ T = {
     "属性…": "Eigenschaften …",
     "打标签…": "Tags festlegen …",
     "无法打开：%1": "Öffnen nicht möglich: %1",
-    "已复制 %1 条路径": "%1 Pfade kopiert",
     "重命名": "Umbenennen",
     "新名称：": "Neuer Name:",
     "名称不能包含路径分隔符。": "Der Name darf keine Pfadtrennzeichen enthalten.",
@@ -168,9 +166,6 @@ T = {
     "重命名失败：文件可能被占用。": "Umbenennen fehlgeschlagen: Die Datei ist möglicherweise geöffnet.",
     "已重命名": "Umbenannt",
     "删除": "Löschen",
-    "将所选 %1 个条目移入应用回收站（可在「视图 → 回收站」中恢复或彻底删除）。\n确定继续？":
-        "Die %1 ausgewählten Elemente werden in den Papierkorb der App verschoben (unter „Ansicht → "
-        "Papierkorb“ wiederherstellbar oder endgültig zu löschen).\nFortfahren?",
     "已移入应用回收站 %1/%2 个条目": "%1/%2 Elemente in den Papierkorb der App verschoben",
     "该条目已不在文件库中：%1": "Dieses Element ist nicht mehr in der Bibliothek: %1",
     "设置标签": "Tags festlegen",
@@ -246,7 +241,6 @@ T = {
     "无法在目标位置创建文件夹：%1": "Der Ordner kann am Ziel nicht erstellt werden: %1",
     "准备导出…": "Export wird vorbereitet …",
     "导出已取消": "Export abgebrochen",
-    "已复制 %1 个条目后取消。\n目标位置：%2": "Abgebrochen, nachdem %1 Elemente kopiert wurden.\nZiel: %2",
     "导出完成": "Export abgeschlossen",
     "已按虚拟结构复制：%1 成功，%2 失败。\n原文件保持不动，未做任何移动或删除。\n目标位置：%3":
         "Nach der virtuellen Struktur kopiert: %1 erfolgreich, %2 fehlgeschlagen.\nDie Originaldateien "
@@ -374,8 +368,6 @@ T = {
     "整理方案仅做虚拟预览与检索下钻，不会移动、重命名或删除任何文件；实际组织通过标签与动态集合实现。":
         "Der Ordnungsplan ist nur eine virtuelle Vorschau mit Drilldown in die Dateien; er verschiebt, "
         "benennt oder löscht keine Dateien. Geordnet wird tatsächlich mit Tags und dynamischen Sammlungen.",
-    "共 %1 个方案分组，点击节点下钻查看文件（最多显示 500 条）":
-        "%1 Gruppen im Plan. Klicken Sie auf einen Eintrag, um seine Dateien zu sehen (höchstens 500)",
     "暂无文件，请先建立索引": "Noch keine Dateien. Erstellen Sie zuerst den Index.",
     "暂无标签，可在规则或右键菜单中创建": "Noch keine Tags. Legen Sie sie unter Regeln oder im Kontextmenü an",
     "尚无 AI 分类结果，先运行“内容分析”":
@@ -420,9 +412,6 @@ T = {
     "未知的匹配方式，该规则不会匹配任何文件。": "Unbekannte Vergleichsart; diese Regel trifft auf keine Datei zu.",
     "无法统计匹配的文件。": "Die passenden Dateien konnten nicht gezählt werden.",
     "现在应用不会标记任何文件。": "Jetzt angewendet, würde die Regel keiner Datei einen Tag geben.",
-    "现在应用将标记 %1 个文件（下面列出前 %2 个）。":
-        "Jetzt angewendet, erhielten %1 Dateien den Tag (die ersten %2 sind unten aufgeführt).",
-    "现在应用将标记 %1 个文件。": "Jetzt angewendet, erhielten %1 Dateien den Tag.",
     "不起作用的部分：%1": "Teile ohne Wirkung: %1",
 
     # RulesDialog
@@ -450,9 +439,6 @@ T = {
     "无法重做标签更改：%1": "Die Änderung der Tags kann nicht wiederholt werden: %1",
 
     # TagSelectDialog
-    "为选中的 %1 个文件设置标签（勾选添加，取消移除）。\n规则自动打的标签被移除后，会在下次应用规则时恢复。":
-        "Tags für die %1 ausgewählten Dateien festlegen (ankreuzen zum Hinzufügen, Häkchen entfernen zum "
-        "Entfernen).\nVon Regeln vergebene Tags kommen beim nächsten Anwenden der Regeln zurück.",
 
     # TrashCommand
     "移入回收站": "In den Papierkorb verschieben",
@@ -471,16 +457,7 @@ T = {
     "回收站为空。列表中删除的文件会先移到这里，可随时恢复。":
         "Der Papierkorb ist leer. In den Listen gelöschte Dateien landen zuerst hier und lassen sich jederzeit "
         "wiederherstellen.",
-    "共 %1 个条目。删除仅移入应用回收站，物理删除需在下方确认。":
-        "%1 Elemente insgesamt. Löschen verschiebt nur in den Papierkorb der App; endgültiges Löschen muss "
-        "unten bestätigt werden.",
     "恢复": "Wiederherstellen",
-    "将永久删除所选 %1 个条目，此操作不可恢复。\n确定继续？":
-        "Die %1 ausgewählten Elemente werden endgültig gelöscht. Das lässt sich nicht rückgängig machen.\n"
-        "Fortfahren?",
-    "将永久删除回收站中的全部 %1 个条目，此操作不可恢复。\n确定继续？":
-        "Alle %1 Elemente im Papierkorb werden endgültig gelöscht. Das lässt sich nicht rückgängig machen.\n"
-        "Fortfahren?",
 
     # UsnMonitor
     "实时监控打开本地库失败：%1": "Die Echtzeitüberwachung konnte die Bibliothek nicht öffnen: %1",
@@ -568,6 +545,32 @@ T = {
     # TrashView
     "选择恢复到的文件夹": "Ordner für die Wiederherstellung wählen",
     "（找回的项目）%1": "(wiedergefunden) %1",
-    "%1 个条目恢复失败：": "%1 Elemente konnten nicht wiederhergestellt werden:",
-    "%1 个条目未能彻底删除：": "%1 Elemente konnten nicht endgültig gelöscht werden:",
+
+    # Texts with plural forms: one per form of the language.
+    "当前匹配 %Ln 个文件。":
+        ("Derzeit passt %Ln Datei.", "Derzeit passen %Ln Dateien."),
+    "现在应用将标记 %Ln 个文件（下面列出前 %1 个）。":
+        ("Jetzt angewendet, erhielte %Ln Datei den Tag (die ersten %1 sind unten aufgeführt).", "Jetzt angewendet, erhielten %Ln Dateien den Tag (die ersten %1 sind unten aufgeführt)."),
+    "现在应用将标记 %Ln 个文件。":
+        ("Jetzt angewendet, erhielte %Ln Datei den Tag.", "Jetzt angewendet, erhielten %Ln Dateien den Tag."),
+    "共 %n 个条目。删除仅移入应用回收站，物理删除需在下方确认。":
+        ("%n Element insgesamt. Löschen verschiebt nur in den Papierkorb der App; endgültiges Löschen muss unten bestätigt werden.", "%n Elemente insgesamt. Löschen verschiebt nur in den Papierkorb der App; endgültiges Löschen muss unten bestätigt werden."),
+    "%n 个条目恢复失败：":
+        ("%n Element konnte nicht wiederhergestellt werden:", "%n Elemente konnten nicht wiederhergestellt werden:"),
+    "将永久删除所选 %n 个条目，此操作不可恢复。\n确定继续？":
+        ("%n ausgewähltes Element wird endgültig gelöscht. Das lässt sich nicht rückgängig machen.\nFortfahren?", "Die %n ausgewählten Elemente werden endgültig gelöscht. Das lässt sich nicht rückgängig machen.\nFortfahren?"),
+    "%n 个条目未能彻底删除：":
+        ("%n Element konnte nicht endgültig gelöscht werden:", "%n Elemente konnten nicht endgültig gelöscht werden:"),
+    "将永久删除回收站中的全部 %n 个条目，此操作不可恢复。\n确定继续？":
+        ("%n Element im Papierkorb wird endgültig gelöscht. Das lässt sich nicht rückgängig machen.\nFortfahren?", "Alle %n Elemente im Papierkorb werden endgültig gelöscht. Das lässt sich nicht rückgängig machen.\nFortfahren?"),
+    "为选中的 %n 个文件设置标签（勾选添加，取消移除）。\n规则自动打的标签被移除后，会在下次应用规则时恢复。":
+        ("Tags für %n ausgewählte Datei festlegen (ankreuzen zum Hinzufügen, Häkchen entfernen zum Entfernen).\nVon Regeln vergebene Tags kommen beim nächsten Anwenden der Regeln zurück.", "Tags für die %n ausgewählten Dateien festlegen (ankreuzen zum Hinzufügen, Häkchen entfernen zum Entfernen).\nVon Regeln vergebene Tags kommen beim nächsten Anwenden der Regeln zurück."),
+    "已复制 %n 条路径":
+        ("%n Pfad kopiert", "%n Pfade kopiert"),
+    "将所选 %n 个条目移入应用回收站（可在「视图 → 回收站」中恢复或彻底删除）。\n确定继续？":
+        ("%n ausgewähltes Element wird in den Papierkorb der App verschoben (unter „Ansicht → Papierkorb“ wiederherstellbar oder endgültig zu löschen).\nFortfahren?", "Die %n ausgewählten Elemente werden in den Papierkorb der App verschoben (unter „Ansicht → Papierkorb“ wiederherstellbar oder endgültig zu löschen).\nFortfahren?"),
+    "已复制 %n 个条目后取消。\n目标位置：%1":
+        ("Abgebrochen, nachdem %n Element kopiert wurde.\nZiel: %1", "Abgebrochen, nachdem %n Elemente kopiert wurden.\nZiel: %1"),
+    "共 %Ln 个方案分组，点击节点下钻查看文件（最多显示 500 条）":
+        ("%Ln Gruppe im Plan. Klicken Sie auf einen Eintrag, um seine Dateien zu sehen (höchstens 500)", "%Ln Gruppen im Plan. Klicken Sie auf einen Eintrag, um seine Dateien zu sehen (höchstens 500)"),
 }

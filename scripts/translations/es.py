@@ -30,7 +30,6 @@ T = {
     "确定": "Aceptar",
     "取消": "Cancelar",
     "请输入查询。": "Escriba una consulta.",
-    "当前匹配 %1 个文件。": "Archivos que coinciden ahora: %1.",
     "请填写集合名称。": "Escriba un nombre para la colección.",
     "请填写查询。": "Escriba una consulta.",
 
@@ -159,7 +158,6 @@ T = {
     "属性…": "Propiedades…",
     "打标签…": "Etiquetar…",
     "无法打开：%1": "No se puede abrir: %1",
-    "已复制 %1 条路径": "%1 rutas copiadas",
     "重命名": "Cambiar nombre",
     "新名称：": "Nombre nuevo:",
     "名称不能包含路径分隔符。": "El nombre no puede contener separadores de ruta.",
@@ -167,9 +165,6 @@ T = {
     "重命名失败：文件可能被占用。": "No se pudo cambiar el nombre: puede que el archivo esté en uso.",
     "已重命名": "Nombre cambiado",
     "删除": "Eliminar",
-    "将所选 %1 个条目移入应用回收站（可在「视图 → 回收站」中恢复或彻底删除）。\n确定继续？":
-        "Los %1 elementos seleccionados se moverán a la papelera de la aplicación (en «Ver → Papelera» podrá "
-        "restaurarlos o eliminarlos definitivamente).\n¿Desea continuar?",
     "已移入应用回收站 %1/%2 个条目": "%1/%2 elementos movidos a la papelera de la aplicación",
     "该条目已不在文件库中：%1": "Este elemento ya no está en la biblioteca: %1",
     "设置标签": "Asignar etiquetas",
@@ -243,7 +238,6 @@ T = {
     "无法在目标位置创建文件夹：%1": "No se puede crear la carpeta en el destino: %1",
     "准备导出…": "Preparando la exportación…",
     "导出已取消": "Exportación cancelada",
-    "已复制 %1 个条目后取消。\n目标位置：%2": "Cancelada después de copiar %1 elementos.\nDestino: %2",
     "导出完成": "Exportación completada",
     "已按虚拟结构复制：%1 成功，%2 失败。\n原文件保持不动，未做任何移动或删除。\n目标位置：%3":
         "Copia según la estructura virtual: %1 correctos, %2 con errores.\nLos archivos originales no se "
@@ -374,8 +368,6 @@ T = {
         "El plan de organización es solo una vista previa virtual para explorar los archivos; no mueve, no "
         "cambia el nombre ni elimina ningún archivo. La organización real se hace con etiquetas y colecciones "
         "dinámicas.",
-    "共 %1 个方案分组，点击节点下钻查看文件（最多显示 500 条）":
-        "%1 grupos en el plan. Haga clic en un nodo para ver sus archivos (500 como máximo)",
     "暂无文件，请先建立索引": "Todavía no hay archivos. Cree primero el índice.",
     "暂无标签，可在规则或右键菜单中创建": "Todavía no hay etiquetas. Créelas en las reglas o en el menú contextual",
     "尚无 AI 分类结果，先运行“内容分析”":
@@ -420,9 +412,6 @@ T = {
         "Tipo de coincidencia desconocido; esta regla no coincide con ningún archivo.",
     "无法统计匹配的文件。": "No se pudieron contar los archivos que coinciden.",
     "现在应用不会标记任何文件。": "Si se aplicara ahora, no etiquetaría ningún archivo.",
-    "现在应用将标记 %1 个文件（下面列出前 %2 个）。":
-        "Si se aplicara ahora, etiquetaría %1 archivos (abajo se muestran los %2 primeros).",
-    "现在应用将标记 %1 个文件。": "Si se aplicara ahora, etiquetaría %1 archivos.",
     "不起作用的部分：%1": "Partes sin efecto: %1",
 
     # RulesDialog
@@ -452,9 +441,6 @@ T = {
     "无法重做标签更改：%1": "No se puede rehacer el cambio de etiquetas: %1",
 
     # TagSelectDialog
-    "为选中的 %1 个文件设置标签（勾选添加，取消移除）。\n规则自动打的标签被移除后，会在下次应用规则时恢复。":
-        "Asignar etiquetas a los %1 archivos seleccionados (marque para agregar, desmarque para quitar).\n"
-        "Las etiquetas puestas por reglas volverán la próxima vez que se apliquen las reglas.",
 
     # TrashCommand
     "移入回收站": "Mover a la papelera",
@@ -472,16 +458,7 @@ T = {
     "回收站为空。列表中删除的文件会先移到这里，可随时恢复。":
         "La papelera está vacía. Los archivos eliminados en las listas llegan primero aquí y se pueden "
         "restaurar en cualquier momento.",
-    "共 %1 个条目。删除仅移入应用回收站，物理删除需在下方确认。":
-        "%1 elementos en total. Eliminar solo los mueve a la papelera de la aplicación; la eliminación "
-        "definitiva se confirma abajo.",
     "恢复": "Restaurar",
-    "将永久删除所选 %1 个条目，此操作不可恢复。\n确定继续？":
-        "Los %1 elementos seleccionados se eliminarán definitivamente. Esta acción no se puede deshacer.\n"
-        "¿Desea continuar?",
-    "将永久删除回收站中的全部 %1 个条目，此操作不可恢复。\n确定继续？":
-        "Los %1 elementos de la papelera se eliminarán definitivamente. Esta acción no se puede deshacer.\n"
-        "¿Desea continuar?",
 
     # UsnMonitor
     "实时监控打开本地库失败：%1": "La supervisión en tiempo real no pudo abrir la biblioteca: %1",
@@ -563,6 +540,32 @@ T = {
     # TrashView
     "选择恢复到的文件夹": "Elegir la carpeta donde restaurar",
     "（找回的项目）%1": "(recuperado) %1",
-    "%1 个条目恢复失败：": "No se pudieron restaurar %1 elementos:",
-    "%1 个条目未能彻底删除：": "No se pudieron eliminar definitivamente %1 elementos:",
+
+    # Texts with plural forms: one per form of the language.
+    "当前匹配 %Ln 个文件。":
+        ("Coincide %Ln archivo.", "Coinciden %Ln archivos."),
+    "现在应用将标记 %Ln 个文件（下面列出前 %1 个）。":
+        ("Si se aplicara ahora, etiquetaría %Ln archivo (abajo se muestran los %1 primeros).", "Si se aplicara ahora, etiquetaría %Ln archivos (abajo se muestran los %1 primeros)."),
+    "现在应用将标记 %Ln 个文件。":
+        ("Si se aplicara ahora, etiquetaría %Ln archivo.", "Si se aplicara ahora, etiquetaría %Ln archivos."),
+    "共 %n 个条目。删除仅移入应用回收站，物理删除需在下方确认。":
+        ("%n elemento en total. Eliminar solo lo mueve a la papelera de la aplicación; la eliminación definitiva se confirma abajo.", "%n elementos en total. Eliminar solo los mueve a la papelera de la aplicación; la eliminación definitiva se confirma abajo."),
+    "%n 个条目恢复失败：":
+        ("No se pudo restaurar %n elemento:", "No se pudieron restaurar %n elementos:"),
+    "将永久删除所选 %n 个条目，此操作不可恢复。\n确定继续？":
+        ("Se eliminará definitivamente %n elemento seleccionado. Esta acción no se puede deshacer.\n¿Desea continuar?", "Los %n elementos seleccionados se eliminarán definitivamente. Esta acción no se puede deshacer.\n¿Desea continuar?"),
+    "%n 个条目未能彻底删除：":
+        ("No se pudo eliminar definitivamente %n elemento:", "No se pudieron eliminar definitivamente %n elementos:"),
+    "将永久删除回收站中的全部 %n 个条目，此操作不可恢复。\n确定继续？":
+        ("Se eliminará definitivamente %n elemento de la papelera. Esta acción no se puede deshacer.\n¿Desea continuar?", "Los %n elementos de la papelera se eliminarán definitivamente. Esta acción no se puede deshacer.\n¿Desea continuar?"),
+    "为选中的 %n 个文件设置标签（勾选添加，取消移除）。\n规则自动打的标签被移除后，会在下次应用规则时恢复。":
+        ("Asignar etiquetas a %n archivo seleccionado (marque para agregar, desmarque para quitar).\nLas etiquetas puestas por reglas volverán la próxima vez que se apliquen las reglas.", "Asignar etiquetas a los %n archivos seleccionados (marque para agregar, desmarque para quitar).\nLas etiquetas puestas por reglas volverán la próxima vez que se apliquen las reglas."),
+    "已复制 %n 条路径":
+        ("%n ruta copiada", "%n rutas copiadas"),
+    "将所选 %n 个条目移入应用回收站（可在「视图 → 回收站」中恢复或彻底删除）。\n确定继续？":
+        ("Se moverá %n elemento seleccionado a la papelera de la aplicación (en «Ver → Papelera» podrá restaurarlo o eliminarlo definitivamente).\n¿Desea continuar?", "Los %n elementos seleccionados se moverán a la papelera de la aplicación (en «Ver → Papelera» podrá restaurarlos o eliminarlos definitivamente).\n¿Desea continuar?"),
+    "已复制 %n 个条目后取消。\n目标位置：%1":
+        ("Cancelada después de copiar %n elemento.\nDestino: %1", "Cancelada después de copiar %n elementos.\nDestino: %1"),
+    "共 %Ln 个方案分组，点击节点下钻查看文件（最多显示 500 条）":
+        ("%Ln grupo en el plan. Haga clic en un nodo para ver sus archivos (500 como máximo)", "%Ln grupos en el plan. Haga clic en un nodo para ver sus archivos (500 como máximo)"),
 }

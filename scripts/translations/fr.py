@@ -30,7 +30,6 @@ T = {
     "确定": "OK",
     "取消": "Annuler",
     "请输入查询。": "Veuillez saisir une requête.",
-    "当前匹配 %1 个文件。": "Fichiers correspondants actuellement : %1.",
     "请填写集合名称。": "Veuillez saisir le nom de la collection.",
     "请填写查询。": "Veuillez saisir une requête.",
 
@@ -160,7 +159,6 @@ T = {
     "属性…": "Propriétés…",
     "打标签…": "Étiqueter…",
     "无法打开：%1": "Impossible d’ouvrir : %1",
-    "已复制 %1 条路径": "%1 chemins copiés",
     "重命名": "Renommer",
     "新名称：": "Nouveau nom :",
     "名称不能包含路径分隔符。": "Le nom ne peut pas contenir de séparateur de chemin.",
@@ -168,9 +166,6 @@ T = {
     "重命名失败：文件可能被占用。": "Échec du renommage : le fichier est peut-être utilisé.",
     "已重命名": "Renommé",
     "删除": "Supprimer",
-    "将所选 %1 个条目移入应用回收站（可在「视图 → 回收站」中恢复或彻底删除）。\n确定继续？":
-        "Les %1 éléments sélectionnés vont être placés dans la corbeille de l’application (dans « Affichage → "
-        "Corbeille », vous pourrez les restaurer ou les supprimer définitivement).\nContinuer ?",
     "已移入应用回收站 %1/%2 个条目": "%1/%2 éléments placés dans la corbeille de l’application",
     "该条目已不在文件库中：%1": "Cet élément n’est plus dans la bibliothèque : %1",
     "设置标签": "Définir les étiquettes",
@@ -245,7 +240,6 @@ T = {
     "无法在目标位置创建文件夹：%1": "Impossible de créer le dossier à la destination : %1",
     "准备导出…": "Préparation de l’exportation…",
     "导出已取消": "Exportation annulée",
-    "已复制 %1 个条目后取消。\n目标位置：%2": "Annulé après la copie de %1 éléments.\nDestination : %2",
     "导出完成": "Exportation terminée",
     "已按虚拟结构复制：%1 成功，%2 失败。\n原文件保持不动，未做任何移动或删除。\n目标位置：%3":
         "Copie selon la structure virtuelle : %1 réussies, %2 échouées.\nLes fichiers d’origine sont restés "
@@ -377,8 +371,6 @@ T = {
         "Le plan de rangement n’est qu’un aperçu virtuel permettant d’explorer les fichiers ; il ne déplace, "
         "ne renomme ni ne supprime aucun fichier. Le rangement réel se fait avec les étiquettes et les "
         "collections dynamiques.",
-    "共 %1 个方案分组，点击节点下钻查看文件（最多显示 500 条）":
-        "%1 groupes dans le plan. Cliquez sur un nœud pour voir ses fichiers (500 au plus)",
     "暂无文件，请先建立索引": "Aucun fichier pour l’instant. Construisez d’abord l’index.",
     "暂无标签，可在规则或右键菜单中创建":
         "Aucune étiquette pour l’instant. Créez-en dans les règles ou depuis le menu contextuel",
@@ -424,9 +416,6 @@ T = {
         "Type de correspondance inconnu ; cette règle ne correspond à aucun fichier.",
     "无法统计匹配的文件。": "Impossible de compter les fichiers correspondants.",
     "现在应用不会标记任何文件。": "Appliquée maintenant, la règle n’étiquetterait aucun fichier.",
-    "现在应用将标记 %1 个文件（下面列出前 %2 个）。":
-        "Appliquée maintenant, la règle étiquetterait %1 fichiers (les %2 premiers sont listés ci-dessous).",
-    "现在应用将标记 %1 个文件。": "Appliquée maintenant, la règle étiquetterait %1 fichiers.",
     "不起作用的部分：%1": "Parties sans effet : %1",
 
     # RulesDialog
@@ -457,9 +446,6 @@ T = {
     "无法重做标签更改：%1": "Impossible de rétablir la modification des étiquettes : %1",
 
     # TagSelectDialog
-    "为选中的 %1 个文件设置标签（勾选添加，取消移除）。\n规则自动打的标签被移除后，会在下次应用规则时恢复。":
-        "Définir les étiquettes des %1 fichiers sélectionnés (cocher pour ajouter, décocher pour retirer).\n"
-        "Les étiquettes posées par les règles reviendront à la prochaine application des règles.",
 
     # TrashCommand
     "移入回收站": "Placer dans la corbeille",
@@ -478,16 +464,7 @@ T = {
     "回收站为空。列表中删除的文件会先移到这里，可随时恢复。":
         "La corbeille est vide. Les fichiers supprimés dans les listes arrivent d’abord ici et peuvent être "
         "restaurés à tout moment.",
-    "共 %1 个条目。删除仅移入应用回收站，物理删除需在下方确认。":
-        "%1 éléments au total. Supprimer ne fait que placer dans la corbeille de l’application ; la "
-        "suppression définitive se confirme ci-dessous.",
     "恢复": "Restaurer",
-    "将永久删除所选 %1 个条目，此操作不可恢复。\n确定继续？":
-        "Les %1 éléments sélectionnés vont être supprimés définitivement. Cette opération est irréversible.\n"
-        "Continuer ?",
-    "将永久删除回收站中的全部 %1 个条目，此操作不可恢复。\n确定继续？":
-        "Les %1 éléments de la corbeille vont tous être supprimés définitivement. Cette opération est "
-        "irréversible.\nContinuer ?",
 
     # UsnMonitor
     "实时监控打开本地库失败：%1": "La surveillance en temps réel n’a pas pu ouvrir la bibliothèque : %1",
@@ -573,8 +550,34 @@ T = {
     # TrashView
     "选择恢复到的文件夹": "Choisir le dossier où restaurer",
     "（找回的项目）%1": "(retrouvé) %1",
-    "%1 个条目恢复失败：": "%1 éléments n’ont pas pu être restaurés :",
-    "%1 个条目未能彻底删除：": "%1 éléments n’ont pas pu être supprimés définitivement :",
+
+    # Texts with plural forms: one per form of the language.
+    "当前匹配 %Ln 个文件。":
+        ("%Ln fichier correspond actuellement.", "%Ln fichiers correspondent actuellement."),
+    "现在应用将标记 %Ln 个文件（下面列出前 %1 个）。":
+        ("Appliquée maintenant, la règle étiquetterait %Ln fichier (les %1 premiers sont listés ci-dessous).", "Appliquée maintenant, la règle étiquetterait %Ln fichiers (les %1 premiers sont listés ci-dessous)."),
+    "现在应用将标记 %Ln 个文件。":
+        ("Appliquée maintenant, la règle étiquetterait %Ln fichier.", "Appliquée maintenant, la règle étiquetterait %Ln fichiers."),
+    "共 %n 个条目。删除仅移入应用回收站，物理删除需在下方确认。":
+        ("%n élément au total. Supprimer ne fait que placer dans la corbeille de l’application ; la suppression définitive se confirme ci-dessous.", "%n éléments au total. Supprimer ne fait que placer dans la corbeille de l’application ; la suppression définitive se confirme ci-dessous."),
+    "%n 个条目恢复失败：":
+        ("%n élément n’a pas pu être restauré :", "%n éléments n’ont pas pu être restaurés :"),
+    "将永久删除所选 %n 个条目，此操作不可恢复。\n确定继续？":
+        ("%n élément sélectionné va être supprimé définitivement. Cette opération est irréversible.\nContinuer ?", "Les %n éléments sélectionnés vont être supprimés définitivement. Cette opération est irréversible.\nContinuer ?"),
+    "%n 个条目未能彻底删除：":
+        ("%n élément n’a pas pu être supprimé définitivement :", "%n éléments n’ont pas pu être supprimés définitivement :"),
+    "将永久删除回收站中的全部 %n 个条目，此操作不可恢复。\n确定继续？":
+        ("%n élément de la corbeille va être supprimé définitivement. Cette opération est irréversible.\nContinuer ?", "Les %n éléments de la corbeille vont tous être supprimés définitivement. Cette opération est irréversible.\nContinuer ?"),
+    "为选中的 %n 个文件设置标签（勾选添加，取消移除）。\n规则自动打的标签被移除后，会在下次应用规则时恢复。":
+        ("Définir les étiquettes de %n fichier sélectionné (cocher pour ajouter, décocher pour retirer).\nLes étiquettes posées par les règles reviendront à la prochaine application des règles.", "Définir les étiquettes des %n fichiers sélectionnés (cocher pour ajouter, décocher pour retirer).\nLes étiquettes posées par les règles reviendront à la prochaine application des règles."),
+    "已复制 %n 条路径":
+        ("%n chemin copié", "%n chemins copiés"),
+    "将所选 %n 个条目移入应用回收站（可在「视图 → 回收站」中恢复或彻底删除）。\n确定继续？":
+        ("%n élément sélectionné va être placé dans la corbeille de l’application (dans « Affichage → Corbeille », vous pourrez le restaurer ou le supprimer définitivement).\nContinuer ?", "Les %n éléments sélectionnés vont être placés dans la corbeille de l’application (dans « Affichage → Corbeille », vous pourrez les restaurer ou les supprimer définitivement).\nContinuer ?"),
+    "已复制 %n 个条目后取消。\n目标位置：%1":
+        ("Annulé après la copie de %n élément.\nDestination : %1", "Annulé après la copie de %n éléments.\nDestination : %1"),
+    "共 %Ln 个方案分组，点击节点下钻查看文件（最多显示 500 条）":
+        ("%Ln groupe dans le plan. Cliquez sur un nœud pour voir ses fichiers (500 au plus)", "%Ln groupes dans le plan. Cliquez sur un nœud pour voir ses fichiers (500 au plus)"),
 }
 
 
