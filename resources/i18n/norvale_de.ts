@@ -1885,6 +1885,14 @@ Pfad: %2</translation>
         <source>已应用 %1 条规则，当前规则标签共 %2 处。</source>
         <translation>%1 Regeln angewendet; jetzt insgesamt %2 Tags durch Regeln.</translation>
     </message>
+    <message>
+        <source>规则运行未能开始。</source>
+        <translation>Der Regellauf konnte nicht starten.</translation>
+    </message>
+    <message>
+        <source>规则应用失败：%1</source>
+        <translation>Anwenden der Regeln fehlgeschlagen: %1</translation>
+    </message>
 </context>
 <context>
     <name>Scanner</name>

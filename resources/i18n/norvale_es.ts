@@ -1885,6 +1885,14 @@ Ruta: %2</translation>
         <source>已应用 %1 条规则，当前规则标签共 %2 处。</source>
         <translation>%1 reglas aplicadas; ahora hay %2 etiquetas puestas por reglas en total.</translation>
     </message>
+    <message>
+        <source>规则运行未能开始。</source>
+        <translation>No se pudo iniciar la aplicación de las reglas.</translation>
+    </message>
+    <message>
+        <source>规则应用失败：%1</source>
+        <translation>No se pudieron aplicar las reglas: %1</translation>
+    </message>
 </context>
 <context>
     <name>Scanner</name>

@@ -1885,6 +1885,14 @@ Chemin&#xa0;: %2</translation>
         <source>已应用 %1 条规则，当前规则标签共 %2 处。</source>
         <translation>%1 règles appliquées&#xa0;; %2 étiquettes posées par des règles au total.</translation>
     </message>
+    <message>
+        <source>规则运行未能开始。</source>
+        <translation>L’application des règles n’a pas pu démarrer.</translation>
+    </message>
+    <message>
+        <source>规则应用失败：%1</source>
+        <translation>Échec de l’application des règles&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>Scanner</name>

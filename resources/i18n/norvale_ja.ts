@@ -1876,6 +1876,14 @@
         <source>已应用 %1 条规则，当前规则标签共 %2 处。</source>
         <translation>%1 件のルールを適用しました。ルールによるタグは現在合計 %2 個です。</translation>
     </message>
+    <message>
+        <source>规则运行未能开始。</source>
+        <translation>ルールの適用を開始できませんでした。</translation>
+    </message>
+    <message>
+        <source>规则应用失败：%1</source>
+        <translation>ルールを適用できませんでした: %1</translation>
+    </message>
 </context>
 <context>
     <name>Scanner</name>

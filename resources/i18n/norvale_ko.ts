@@ -1876,6 +1876,14 @@
         <source>已应用 %1 条规则，当前规则标签共 %2 处。</source>
         <translation>규칙 %1개를 적용했습니다. 현재 규칙으로 지정된 태그는 모두 %2개입니다.</translation>
     </message>
+    <message>
+        <source>规则运行未能开始。</source>
+        <translation>규칙 적용을 시작하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>规则应用失败：%1</source>
+        <translation>규칙을 적용하지 못했습니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>Scanner</name>

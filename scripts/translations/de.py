@@ -573,4 +573,5 @@ T = {
         ("Abgebrochen, nachdem %n Element kopiert wurde.\nZiel: %1", "Abgebrochen, nachdem %n Elemente kopiert wurden.\nZiel: %1"),
     "共 %Ln 个方案分组，点击节点下钻查看文件（最多显示 500 条）":
         ("%Ln Gruppe im Plan. Klicken Sie auf einen Eintrag, um seine Dateien zu sehen (höchstens 500)", "%Ln Gruppen im Plan. Klicken Sie auf einen Eintrag, um seine Dateien zu sehen (höchstens 500)"),
+    "规则运行未能开始。": "Der Regellauf konnte nicht starten.",
 }

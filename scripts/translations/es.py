@@ -568,4 +568,5 @@ T = {
         ("Cancelada después de copiar %n elemento.\nDestino: %1", "Cancelada después de copiar %n elementos.\nDestino: %1"),
     "共 %Ln 个方案分组，点击节点下钻查看文件（最多显示 500 条）":
         ("%Ln grupo en el plan. Haga clic en un nodo para ver sus archivos (500 como máximo)", "%Ln grupos en el plan. Haga clic en un nodo para ver sus archivos (500 como máximo)"),
+    "规则运行未能开始。": "No se pudo iniciar la aplicación de las reglas.",
 }

@@ -578,6 +578,7 @@ T = {
         ("Annulé après la copie de %n élément.\nDestination : %1", "Annulé après la copie de %n éléments.\nDestination : %1"),
     "共 %Ln 个方案分组，点击节点下钻查看文件（最多显示 500 条）":
         ("%Ln groupe dans le plan. Cliquez sur un nœud pour voir ses fichiers (500 au plus)", "%Ln groupes dans le plan. Cliquez sur un nœud pour voir ses fichiers (500 au plus)"),
+    "规则运行未能开始。": "L’application des règles n’a pas pu démarrer.",
 }
 
 
