@@ -192,6 +192,22 @@ Beispiel: tag:Fotos bigger:1MB older:30d</translation>
         <source>%1（.%2）</source>
         <translation>%1 (.%2)</translation>
     </message>
+    <message>
+        <source>比对全部内容后未发现重复的文件。</source>
+        <translation>Nach dem Vergleich der vollständigen Inhalte wurden keine doppelten Dateien gefunden.</translation>
+    </message>
+    <message>
+        <source>经全部内容比对确认的重复副本共占用 %1，去重后可释放该空间（不会自动删除任何文件）。</source>
+        <translation>Durch Vergleich der vollständigen Inhalte bestätigte doppelte Kopien belegen insgesamt %1. Das Entfernen der Duplikate gibt diesen Platz frei (es wird keine Datei automatisch gelöscht).</translation>
+    </message>
+    <message>
+        <source>另有 %1 组（按指纹约 %2）在比对后新增或有改动，尚未比对内容。</source>
+        <translation>Weitere Gruppen: %1 (nach Fingerabdruck etwa %2) sind seit dem Vergleich neu oder geändert und noch nicht verglichen.</translation>
+    </message>
+    <message>
+        <source>%1 组是同一文件的硬链接，删除不释放空间，未计入。</source>
+        <translation>Gruppen aus Hardlinks auf dieselbe Datei: %1. Löschen gibt keinen Platz frei, daher werden sie nicht mitgezählt.</translation>
+    </message>
 </context>
 <context>
     <name>Database</name>
@@ -424,6 +440,17 @@ Beispiel: tag:Fotos bigger:1MB older:30d</translation>
     </message>
 </context>
 <context>
+    <name>DuplicateVerifier</name>
+    <message>
+        <source>打开本地库失败：%1</source>
+        <translation>Die Bibliothek konnte nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>无法记录重复文件的比对结果：%1</source>
+        <translation>Die Ergebnisse des Duplikatvergleichs konnten nicht gespeichert werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>DuplicatesView</name>
     <message>
         <source>保留最新的（勾选其余）</source>
@@ -566,6 +593,42 @@ Fortfahren?</translation>
     <message>
         <source>部分失败</source>
         <translation>Teilweise fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>验证内容</source>
+        <translation>Inhalte prüfen</translation>
+    </message>
+    <message>
+        <source>在后台比对每组文件的全部内容，确认真正相同的副本并识别硬链接；可随时停止</source>
+        <translation>Vergleicht im Hintergrund die vollständigen Inhalte jeder Gruppe, um echte Kopien zu bestätigen und Hardlinks zu erkennen; lässt sich jederzeit stoppen</translation>
+    </message>
+    <message>
+        <source>正在比对内容…</source>
+        <translation>Inhalte werden verglichen …</translation>
+    </message>
+    <message>
+        <source>  · 已比对全部内容，确认相同</source>
+        <translation>  · vollständige Inhalte verglichen, als identisch bestätigt</translation>
+    </message>
+    <message>
+        <source>  · 同一文件的硬链接，删除不释放空间</source>
+        <translation>  · Hardlinks auf dieselbe Datei, Löschen gibt keinen Platz frei</translation>
+    </message>
+    <message>
+        <source>  · 尚未比对全部内容</source>
+        <translation>  · vollständige Inhalte noch nicht verglichen</translation>
+    </message>
+    <message>
+        <source>%1（硬链接）</source>
+        <translation>%1 (Hardlink)</translation>
+    </message>
+    <message>
+        <source>与本组第 %1 个文件是同一文件</source>
+        <translation>Dieselbe Datei wie Datei %1 dieser Gruppe</translation>
+    </message>
+    <message>
+        <source>   |   已确认 %1 组 · 未比对 %2 组 · 硬链接 %3 组</source>
+        <translation>   |   bestätigt %1 · nicht verglichen %2 · Hardlinks %3</translation>
     </message>
 </context>
 <context>
@@ -1548,6 +1611,30 @@ Pfad: %2</translation>
     <message>
         <source>规则应用失败：%1</source>
         <translation>Anwenden der Regeln fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>正在扫描、分析或比对，请等它结束或停止后再比对重复文件。</source>
+        <translation>Eine Indizierung, Analyse oder ein Vergleich läuft. Warten Sie das Ende ab oder stoppen Sie sie, bevor Sie Duplikate vergleichen.</translation>
+    </message>
+    <message>
+        <source>正在后台比对重复文件的全部内容…</source>
+        <translation>Die vollständigen Inhalte doppelter Dateien werden im Hintergrund verglichen …</translation>
+    </message>
+    <message>
+        <source>比对重复文件 %1 / %2 组 · %3</source>
+        <translation>Duplikate werden verglichen: Gruppe %1 / %2 · %3</translation>
+    </message>
+    <message>
+        <source>重复文件比对已停止：本次比对了 %1 组，已比对的结果已保存。</source>
+        <translation>Duplikatvergleich gestoppt: In diesem Lauf verglichene Gruppen: %1; ihre Ergebnisse sind gespeichert.</translation>
+    </message>
+    <message>
+        <source>重复文件比对完成：确认 %1 组重复 · %2 组为硬链接 · 本次比对 %3 组 · 用时 %4 秒</source>
+        <translation>Duplikatvergleich abgeschlossen: bestätigte Gruppen %1 · Gruppen aus Hardlinks %2 · in diesem Lauf verglichen %3 · %4 Sekunden</translation>
+    </message>
+    <message>
+        <source>重复文件比对失败</source>
+        <translation>Duplikatvergleich fehlgeschlagen</translation>
     </message>
 </context>
 <context>

@@ -192,6 +192,22 @@ Ejemplo: tag:fotos bigger:1MB older:30d</translation>
         <source>%1（.%2）</source>
         <translation>%1 (.%2)</translation>
     </message>
+    <message>
+        <source>比对全部内容后未发现重复的文件。</source>
+        <translation>No se encontraron archivos duplicados tras comparar los contenidos completos.</translation>
+    </message>
+    <message>
+        <source>经全部内容比对确认的重复副本共占用 %1，去重后可释放该空间（不会自动删除任何文件）。</source>
+        <translation>Las copias duplicadas confirmadas al comparar los contenidos completos ocupan %1 en total. Quitar los duplicados libera ese espacio (no se elimina ningún archivo automáticamente).</translation>
+    </message>
+    <message>
+        <source>另有 %1 组（按指纹约 %2）在比对后新增或有改动，尚未比对内容。</source>
+        <translation>Grupos nuevos o modificados desde la comparación y aún sin comparar: %1 (unos %2 según la huella).</translation>
+    </message>
+    <message>
+        <source>%1 组是同一文件的硬链接，删除不释放空间，未计入。</source>
+        <translation>Grupos de vínculos físicos a un mismo archivo: %1. Eliminarlos no libera espacio, por lo que no se cuentan.</translation>
+    </message>
 </context>
 <context>
     <name>Database</name>
@@ -424,6 +440,17 @@ Ejemplo: tag:fotos bigger:1MB older:30d</translation>
     </message>
 </context>
 <context>
+    <name>DuplicateVerifier</name>
+    <message>
+        <source>打开本地库失败：%1</source>
+        <translation>No se pudo abrir la biblioteca: %1</translation>
+    </message>
+    <message>
+        <source>无法记录重复文件的比对结果：%1</source>
+        <translation>No se pudieron guardar los resultados de la comparación de duplicados: %1</translation>
+    </message>
+</context>
+<context>
     <name>DuplicatesView</name>
     <message>
         <source>保留最新的（勾选其余）</source>
@@ -566,6 +593,42 @@ Espacio que se liberará: %2
     <message>
         <source>部分失败</source>
         <translation>Error parcial</translation>
+    </message>
+    <message>
+        <source>验证内容</source>
+        <translation>Verificar contenido</translation>
+    </message>
+    <message>
+        <source>在后台比对每组文件的全部内容，确认真正相同的副本并识别硬链接；可随时停止</source>
+        <translation>Compara en segundo plano el contenido completo de cada grupo para confirmar las copias reales y reconocer los vínculos físicos; se puede detener en cualquier momento</translation>
+    </message>
+    <message>
+        <source>正在比对内容…</source>
+        <translation>Comparando contenidos…</translation>
+    </message>
+    <message>
+        <source>  · 已比对全部内容，确认相同</source>
+        <translation>  · contenido completo comparado, idéntico</translation>
+    </message>
+    <message>
+        <source>  · 同一文件的硬链接，删除不释放空间</source>
+        <translation>  · vínculos físicos a un mismo archivo, eliminarlos no libera espacio</translation>
+    </message>
+    <message>
+        <source>  · 尚未比对全部内容</source>
+        <translation>  · contenido completo aún sin comparar</translation>
+    </message>
+    <message>
+        <source>%1（硬链接）</source>
+        <translation>%1 (vínculo físico)</translation>
+    </message>
+    <message>
+        <source>与本组第 %1 个文件是同一文件</source>
+        <translation>El mismo archivo que el archivo %1 de este grupo</translation>
+    </message>
+    <message>
+        <source>   |   已确认 %1 组 · 未比对 %2 组 · 硬链接 %3 组</source>
+        <translation>   |   confirmados %1 · sin comparar %2 · vínculos físicos %3</translation>
     </message>
 </context>
 <context>
@@ -1548,6 +1611,30 @@ Ruta: %2</translation>
     <message>
         <source>规则应用失败：%1</source>
         <translation>No se pudieron aplicar las reglas: %1</translation>
+    </message>
+    <message>
+        <source>正在扫描、分析或比对，请等它结束或停止后再比对重复文件。</source>
+        <translation>Hay una indexación, un análisis o una comparación en curso; espere a que termine o deténgalo antes de comparar duplicados.</translation>
+    </message>
+    <message>
+        <source>正在后台比对重复文件的全部内容…</source>
+        <translation>Comparando en segundo plano el contenido completo de los archivos duplicados…</translation>
+    </message>
+    <message>
+        <source>比对重复文件 %1 / %2 组 · %3</source>
+        <translation>Comparando duplicados: grupo %1 / %2 · %3</translation>
+    </message>
+    <message>
+        <source>重复文件比对已停止：本次比对了 %1 组，已比对的结果已保存。</source>
+        <translation>Comparación de duplicados detenida: grupos comparados en esta ejecución: %1; sus resultados se guardaron.</translation>
+    </message>
+    <message>
+        <source>重复文件比对完成：确认 %1 组重复 · %2 组为硬链接 · 本次比对 %3 组 · 用时 %4 秒</source>
+        <translation>Comparación de duplicados completada: grupos confirmados %1 · grupos de vínculos físicos %2 · comparados en esta ejecución %3 · %4 segundos</translation>
+    </message>
+    <message>
+        <source>重复文件比对失败</source>
+        <translation>Error en la comparación de duplicados</translation>
     </message>
 </context>
 <context>

@@ -192,6 +192,22 @@ Exemple&#xa0;: tag:photos bigger:1MB older:30d</translation>
         <source>%1（.%2）</source>
         <translation>%1 (.%2)</translation>
     </message>
+    <message>
+        <source>比对全部内容后未发现重复的文件。</source>
+        <translation>Aucun fichier en double après comparaison des contenus complets.</translation>
+    </message>
+    <message>
+        <source>经全部内容比对确认的重复副本共占用 %1，去重后可释放该空间（不会自动删除任何文件）。</source>
+        <translation>Les copies en double confirmées par la comparaison des contenus complets occupent %1 au total. Supprimer les doublons libère cet espace (aucun fichier n’est supprimé automatiquement).</translation>
+    </message>
+    <message>
+        <source>另有 %1 组（按指纹约 %2）在比对后新增或有改动，尚未比对内容。</source>
+        <translation>Groupes nouveaux ou modifiés depuis la comparaison et pas encore comparés&#xa0;: %1 (environ %2 selon l’empreinte).</translation>
+    </message>
+    <message>
+        <source>%1 组是同一文件的硬链接，删除不释放空间，未计入。</source>
+        <translation>Groupes de liens physiques vers un même fichier&#xa0;: %1. Les supprimer ne libère aucun espace&#xa0;; ils ne sont pas comptés.</translation>
+    </message>
 </context>
 <context>
     <name>Database</name>
@@ -424,6 +440,17 @@ Exemple&#xa0;: tag:photos bigger:1MB older:30d</translation>
     </message>
 </context>
 <context>
+    <name>DuplicateVerifier</name>
+    <message>
+        <source>打开本地库失败：%1</source>
+        <translation>Impossible d’ouvrir la bibliothèque&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>无法记录重复文件的比对结果：%1</source>
+        <translation>Impossible d’enregistrer les résultats de la comparaison des doublons&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>DuplicatesView</name>
     <message>
         <source>保留最新的（勾选其余）</source>
@@ -566,6 +593,42 @@ Continuer&#xa0;?</translation>
     <message>
         <source>部分失败</source>
         <translation>Échec partiel</translation>
+    </message>
+    <message>
+        <source>验证内容</source>
+        <translation>Vérifier les contenus</translation>
+    </message>
+    <message>
+        <source>在后台比对每组文件的全部内容，确认真正相同的副本并识别硬链接；可随时停止</source>
+        <translation>Compare en arrière-plan les contenus complets de chaque groupe pour confirmer les vraies copies et reconnaître les liens physiques&#xa0;; peut être arrêté à tout moment</translation>
+    </message>
+    <message>
+        <source>正在比对内容…</source>
+        <translation>Comparaison des contenus…</translation>
+    </message>
+    <message>
+        <source>  · 已比对全部内容，确认相同</source>
+        <translation>  · contenus complets comparés, identiques</translation>
+    </message>
+    <message>
+        <source>  · 同一文件的硬链接，删除不释放空间</source>
+        <translation>  · liens physiques vers un même fichier, les supprimer ne libère rien</translation>
+    </message>
+    <message>
+        <source>  · 尚未比对全部内容</source>
+        <translation>  · contenus complets pas encore comparés</translation>
+    </message>
+    <message>
+        <source>%1（硬链接）</source>
+        <translation>%1 (lien physique)</translation>
+    </message>
+    <message>
+        <source>与本组第 %1 个文件是同一文件</source>
+        <translation>Même fichier que le fichier %1 de ce groupe</translation>
+    </message>
+    <message>
+        <source>   |   已确认 %1 组 · 未比对 %2 组 · 硬链接 %3 组</source>
+        <translation>   |   confirmés %1 · non comparés %2 · liens physiques %3</translation>
     </message>
 </context>
 <context>
@@ -1548,6 +1611,30 @@ Chemin&#xa0;: %2</translation>
     <message>
         <source>规则应用失败：%1</source>
         <translation>Échec de l’application des règles&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>正在扫描、分析或比对，请等它结束或停止后再比对重复文件。</source>
+        <translation>Une indexation, une analyse ou une comparaison est en cours&#xa0;; attendez qu’elle se termine ou arrêtez-la avant de comparer les doublons.</translation>
+    </message>
+    <message>
+        <source>正在后台比对重复文件的全部内容…</source>
+        <translation>Comparaison en arrière-plan des contenus complets des fichiers en double…</translation>
+    </message>
+    <message>
+        <source>比对重复文件 %1 / %2 组 · %3</source>
+        <translation>Comparaison des doublons&#xa0;: groupe %1 / %2 · %3</translation>
+    </message>
+    <message>
+        <source>重复文件比对已停止：本次比对了 %1 组，已比对的结果已保存。</source>
+        <translation>Comparaison des doublons arrêtée&#xa0;: groupes comparés cette fois&#xa0;: %1&#xa0;; leurs résultats sont enregistrés.</translation>
+    </message>
+    <message>
+        <source>重复文件比对完成：确认 %1 组重复 · %2 组为硬链接 · 本次比对 %3 组 · 用时 %4 秒</source>
+        <translation>Comparaison des doublons terminée&#xa0;: groupes confirmés %1 · groupes de liens physiques %2 · comparés cette fois %3 · %4 secondes</translation>
+    </message>
+    <message>
+        <source>重复文件比对失败</source>
+        <translation>Échec de la comparaison des doublons</translation>
     </message>
 </context>
 <context>

@@ -191,6 +191,22 @@
         <source>%1（.%2）</source>
         <translation>%1（.%2）</translation>
     </message>
+    <message>
+        <source>比对全部内容后未发现重复的文件。</source>
+        <translation>内容全体を比較した結果、重複ファイルは見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>经全部内容比对确认的重复副本共占用 %1，去重后可释放该空间（不会自动删除任何文件）。</source>
+        <translation>内容全体の比較で確認された重複コピーが合計 %1 を使用しています。重複を削除するとこの容量を解放できます（ファイルが自動で削除されることはありません）。</translation>
+    </message>
+    <message>
+        <source>另有 %1 组（按指纹约 %2）在比对后新增或有改动，尚未比对内容。</source>
+        <translation>ほかに %1 グループ（フィンガープリントでは約 %2）が比較後に追加または変更され、まだ内容を比較していません。</translation>
+    </message>
+    <message>
+        <source>%1 组是同一文件的硬链接，删除不释放空间，未计入。</source>
+        <translation>%1 グループは同じファイルへのハード リンクで、削除しても容量は解放されないため数えていません。</translation>
+    </message>
 </context>
 <context>
     <name>Database</name>
@@ -423,6 +439,17 @@
     </message>
 </context>
 <context>
+    <name>DuplicateVerifier</name>
+    <message>
+        <source>打开本地库失败：%1</source>
+        <translation>ライブラリを開けませんでした: %1</translation>
+    </message>
+    <message>
+        <source>无法记录重复文件的比对结果：%1</source>
+        <translation>重複ファイルの比較結果を記録できません: %1</translation>
+    </message>
+</context>
+<context>
     <name>DuplicatesView</name>
     <message>
         <source>保留最新的（勾选其余）</source>
@@ -565,6 +592,42 @@
     <message>
         <source>部分失败</source>
         <translation>一部失敗</translation>
+    </message>
+    <message>
+        <source>验证内容</source>
+        <translation>内容を検証</translation>
+    </message>
+    <message>
+        <source>在后台比对每组文件的全部内容，确认真正相同的副本并识别硬链接；可随时停止</source>
+        <translation>バックグラウンドで各グループのファイルの内容全体を比較し、本当に同じコピーを確認してハード リンクを識別します。いつでも停止できます</translation>
+    </message>
+    <message>
+        <source>正在比对内容…</source>
+        <translation>内容を比較しています…</translation>
+    </message>
+    <message>
+        <source>  · 已比对全部内容，确认相同</source>
+        <translation>  · 内容全体を比較済み、同一と確認</translation>
+    </message>
+    <message>
+        <source>  · 同一文件的硬链接，删除不释放空间</source>
+        <translation>  · 同じファイルへのハード リンク、削除しても容量は解放されません</translation>
+    </message>
+    <message>
+        <source>  · 尚未比对全部内容</source>
+        <translation>  · 内容全体はまだ比較していません</translation>
+    </message>
+    <message>
+        <source>%1（硬链接）</source>
+        <translation>%1（ハード リンク）</translation>
+    </message>
+    <message>
+        <source>与本组第 %1 个文件是同一文件</source>
+        <translation>このグループの %1 番目のファイルと同じファイルです</translation>
+    </message>
+    <message>
+        <source>   |   已确认 %1 组 · 未比对 %2 组 · 硬链接 %3 组</source>
+        <translation>   |   確認済み %1 グループ · 未比較 %2 グループ · ハード リンク %3 グループ</translation>
     </message>
 </context>
 <context>
@@ -1542,6 +1605,30 @@
     <message>
         <source>规则应用失败：%1</source>
         <translation>ルールを適用できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>正在扫描、分析或比对，请等它结束或停止后再比对重复文件。</source>
+        <translation>スキャン、分析、または比較の実行中です。終了を待つか停止してから重複ファイルを比較してください。</translation>
+    </message>
+    <message>
+        <source>正在后台比对重复文件的全部内容…</source>
+        <translation>重複ファイルの内容全体をバックグラウンドで比較しています…</translation>
+    </message>
+    <message>
+        <source>比对重复文件 %1 / %2 组 · %3</source>
+        <translation>重複ファイルを比較中 %1 / %2 グループ · %3</translation>
+    </message>
+    <message>
+        <source>重复文件比对已停止：本次比对了 %1 组，已比对的结果已保存。</source>
+        <translation>重複ファイルの比較を停止しました: 今回 %1 グループを比較し、その結果は保存されています。</translation>
+    </message>
+    <message>
+        <source>重复文件比对完成：确认 %1 组重复 · %2 组为硬链接 · 本次比对 %3 组 · 用时 %4 秒</source>
+        <translation>重複ファイルの比較完了: 重複を確認 %1 グループ · ハード リンク %2 グループ · 今回の比較 %3 グループ · %4 秒</translation>
+    </message>
+    <message>
+        <source>重复文件比对失败</source>
+        <translation>重複ファイルの比較に失敗しました</translation>
     </message>
 </context>
 <context>

@@ -191,6 +191,22 @@
         <source>%1（.%2）</source>
         <translation>%1(.%2)</translation>
     </message>
+    <message>
+        <source>比对全部内容后未发现重复的文件。</source>
+        <translation>전체 내용을 비교한 결과 중복 파일이 없습니다.</translation>
+    </message>
+    <message>
+        <source>经全部内容比对确认的重复副本共占用 %1，去重后可释放该空间（不会自动删除任何文件）。</source>
+        <translation>전체 내용 비교로 확인된 중복 사본이 모두 %1을(를) 차지합니다. 중복을 제거하면 이 공간을 확보할 수 있습니다(파일이 자동으로 삭제되지는 않습니다).</translation>
+    </message>
+    <message>
+        <source>另有 %1 组（按指纹约 %2）在比对后新增或有改动，尚未比对内容。</source>
+        <translation>그 밖에 그룹 %1개(지문 기준 약 %2)가 비교 후 추가되거나 바뀌어 아직 내용을 비교하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>%1 组是同一文件的硬链接，删除不释放空间，未计入。</source>
+        <translation>그룹 %1개는 같은 파일의 하드 링크이므로 삭제해도 공간이 확보되지 않아 포함하지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>Database</name>
@@ -423,6 +439,17 @@
     </message>
 </context>
 <context>
+    <name>DuplicateVerifier</name>
+    <message>
+        <source>打开本地库失败：%1</source>
+        <translation>라이브러리를 열지 못했습니다: %1</translation>
+    </message>
+    <message>
+        <source>无法记录重复文件的比对结果：%1</source>
+        <translation>중복 파일 비교 결과를 기록할 수 없습니다: %1</translation>
+    </message>
+</context>
+<context>
     <name>DuplicatesView</name>
     <message>
         <source>保留最新的（勾选其余）</source>
@@ -565,6 +592,42 @@
     <message>
         <source>部分失败</source>
         <translation>일부 실패</translation>
+    </message>
+    <message>
+        <source>验证内容</source>
+        <translation>내용 확인</translation>
+    </message>
+    <message>
+        <source>在后台比对每组文件的全部内容，确认真正相同的副本并识别硬链接；可随时停止</source>
+        <translation>백그라운드에서 그룹마다 파일의 전체 내용을 비교해 실제로 같은 사본을 확인하고 하드 링크를 식별합니다. 언제든지 중지할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>正在比对内容…</source>
+        <translation>내용을 비교하는 중…</translation>
+    </message>
+    <message>
+        <source>  · 已比对全部内容，确认相同</source>
+        <translation>  · 전체 내용 비교 완료, 동일함 확인</translation>
+    </message>
+    <message>
+        <source>  · 同一文件的硬链接，删除不释放空间</source>
+        <translation>  · 같은 파일의 하드 링크, 삭제해도 공간이 확보되지 않음</translation>
+    </message>
+    <message>
+        <source>  · 尚未比对全部内容</source>
+        <translation>  · 전체 내용을 아직 비교하지 않음</translation>
+    </message>
+    <message>
+        <source>%1（硬链接）</source>
+        <translation>%1(하드 링크)</translation>
+    </message>
+    <message>
+        <source>与本组第 %1 个文件是同一文件</source>
+        <translation>이 그룹의 %1번째 파일과 같은 파일입니다</translation>
+    </message>
+    <message>
+        <source>   |   已确认 %1 组 · 未比对 %2 组 · 硬链接 %3 组</source>
+        <translation>   |   확인됨 %1개 그룹 · 비교 안 함 %2개 그룹 · 하드 링크 %3개 그룹</translation>
     </message>
 </context>
 <context>
@@ -1542,6 +1605,30 @@
     <message>
         <source>规则应用失败：%1</source>
         <translation>규칙을 적용하지 못했습니다: %1</translation>
+    </message>
+    <message>
+        <source>正在扫描、分析或比对，请等它结束或停止后再比对重复文件。</source>
+        <translation>검사, 분석 또는 비교가 진행 중입니다. 끝날 때까지 기다리거나 중지한 뒤 중복 파일을 비교하세요.</translation>
+    </message>
+    <message>
+        <source>正在后台比对重复文件的全部内容…</source>
+        <translation>백그라운드에서 중복 파일의 전체 내용을 비교하는 중…</translation>
+    </message>
+    <message>
+        <source>比对重复文件 %1 / %2 组 · %3</source>
+        <translation>중복 파일 비교 중 %1 / %2개 그룹 · %3</translation>
+    </message>
+    <message>
+        <source>重复文件比对已停止：本次比对了 %1 组，已比对的结果已保存。</source>
+        <translation>중복 파일 비교를 중지했습니다: 이번에 그룹 %1개를 비교했으며 그 결과는 저장되었습니다.</translation>
+    </message>
+    <message>
+        <source>重复文件比对完成：确认 %1 组重复 · %2 组为硬链接 · 本次比对 %3 组 · 用时 %4 秒</source>
+        <translation>중복 파일 비교 완료: 중복 확인 %1개 그룹 · 하드 링크 %2개 그룹 · 이번 비교 %3개 그룹 · %4초 걸림</translation>
+    </message>
+    <message>
+        <source>重复文件比对失败</source>
+        <translation>중복 파일 비교 실패</translation>
     </message>
 </context>
 <context>

@@ -574,4 +574,39 @@ T = {
     "共 %Ln 个方案分组，点击节点下钻查看文件（最多显示 500 条）":
         ("%Ln Gruppe im Plan. Klicken Sie auf einen Eintrag, um seine Dateien zu sehen (höchstens 500)", "%Ln Gruppen im Plan. Klicken Sie auf einen Eintrag, um seine Dateien zu sehen (höchstens 500)"),
     "规则运行未能开始。": "Der Regellauf konnte nicht starten.",
+
+    # Verified duplicates
+    "比对全部内容后未发现重复的文件。": "Nach dem Vergleich der vollständigen Inhalte wurden keine doppelten Dateien gefunden.",
+    "经全部内容比对确认的重复副本共占用 %1，去重后可释放该空间（不会自动删除任何文件）。":
+        "Durch Vergleich der vollständigen Inhalte bestätigte doppelte Kopien belegen insgesamt %1. Das Entfernen "
+        "der Duplikate gibt diesen Platz frei (es wird keine Datei automatisch gelöscht).",
+    "另有 %1 组（按指纹约 %2）在比对后新增或有改动，尚未比对内容。":
+        "Weitere Gruppen: %1 (nach Fingerabdruck etwa %2) sind seit dem Vergleich neu oder geändert und noch nicht "
+        "verglichen.",
+    "%1 组是同一文件的硬链接，删除不释放空间，未计入。":
+        "Gruppen aus Hardlinks auf dieselbe Datei: %1. Löschen gibt keinen Platz frei, daher werden sie nicht "
+        "mitgezählt.",
+    "无法记录重复文件的比对结果：%1": "Die Ergebnisse des Duplikatvergleichs konnten nicht gespeichert werden: %1",
+    "验证内容": "Inhalte prüfen",
+    "在后台比对每组文件的全部内容，确认真正相同的副本并识别硬链接；可随时停止":
+        "Vergleicht im Hintergrund die vollständigen Inhalte jeder Gruppe, um echte Kopien zu bestätigen und "
+        "Hardlinks zu erkennen; lässt sich jederzeit stoppen",
+    "正在比对内容…": "Inhalte werden verglichen …",
+    "  · 已比对全部内容，确认相同": "  · vollständige Inhalte verglichen, als identisch bestätigt",
+    "  · 同一文件的硬链接，删除不释放空间": "  · Hardlinks auf dieselbe Datei, Löschen gibt keinen Platz frei",
+    "  · 尚未比对全部内容": "  · vollständige Inhalte noch nicht verglichen",
+    "%1（硬链接）": "%1 (Hardlink)",
+    "与本组第 %1 个文件是同一文件": "Dieselbe Datei wie Datei %1 dieser Gruppe",
+    "   |   已确认 %1 组 · 未比对 %2 组 · 硬链接 %3 组": "   |   bestätigt %1 · nicht verglichen %2 · Hardlinks %3",
+    "正在扫描、分析或比对，请等它结束或停止后再比对重复文件。":
+        "Eine Indizierung, Analyse oder ein Vergleich läuft. Warten Sie das Ende ab oder stoppen Sie sie, bevor Sie "
+        "Duplikate vergleichen.",
+    "正在后台比对重复文件的全部内容…": "Die vollständigen Inhalte doppelter Dateien werden im Hintergrund verglichen …",
+    "比对重复文件 %1 / %2 组 · %3": "Duplikate werden verglichen: Gruppe %1 / %2 · %3",
+    "重复文件比对已停止：本次比对了 %1 组，已比对的结果已保存。":
+        "Duplikatvergleich gestoppt: In diesem Lauf verglichene Gruppen: %1; ihre Ergebnisse sind gespeichert.",
+    "重复文件比对完成：确认 %1 组重复 · %2 组为硬链接 · 本次比对 %3 组 · 用时 %4 秒":
+        "Duplikatvergleich abgeschlossen: bestätigte Gruppen %1 · Gruppen aus Hardlinks %2 · in diesem Lauf "
+        "verglichen %3 · %4 Sekunden",
+    "重复文件比对失败": "Duplikatvergleich fehlgeschlagen",
 }

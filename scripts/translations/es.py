@@ -569,4 +569,37 @@ T = {
     "共 %Ln 个方案分组，点击节点下钻查看文件（最多显示 500 条）":
         ("%Ln grupo en el plan. Haga clic en un nodo para ver sus archivos (500 como máximo)", "%Ln grupos en el plan. Haga clic en un nodo para ver sus archivos (500 como máximo)"),
     "规则运行未能开始。": "No se pudo iniciar la aplicación de las reglas.",
+
+    # Verified duplicates
+    "比对全部内容后未发现重复的文件。": "No se encontraron archivos duplicados tras comparar los contenidos completos.",
+    "经全部内容比对确认的重复副本共占用 %1，去重后可释放该空间（不会自动删除任何文件）。":
+        "Las copias duplicadas confirmadas al comparar los contenidos completos ocupan %1 en total. Quitar los "
+        "duplicados libera ese espacio (no se elimina ningún archivo automáticamente).",
+    "另有 %1 组（按指纹约 %2）在比对后新增或有改动，尚未比对内容。":
+        "Grupos nuevos o modificados desde la comparación y aún sin comparar: %1 (unos %2 según la huella).",
+    "%1 组是同一文件的硬链接，删除不释放空间，未计入。":
+        "Grupos de vínculos físicos a un mismo archivo: %1. Eliminarlos no libera espacio, por lo que no se cuentan.",
+    "无法记录重复文件的比对结果：%1": "No se pudieron guardar los resultados de la comparación de duplicados: %1",
+    "验证内容": "Verificar contenido",
+    "在后台比对每组文件的全部内容，确认真正相同的副本并识别硬链接；可随时停止":
+        "Compara en segundo plano el contenido completo de cada grupo para confirmar las copias reales y reconocer "
+        "los vínculos físicos; se puede detener en cualquier momento",
+    "正在比对内容…": "Comparando contenidos…",
+    "  · 已比对全部内容，确认相同": "  · contenido completo comparado, idéntico",
+    "  · 同一文件的硬链接，删除不释放空间": "  · vínculos físicos a un mismo archivo, eliminarlos no libera espacio",
+    "  · 尚未比对全部内容": "  · contenido completo aún sin comparar",
+    "%1（硬链接）": "%1 (vínculo físico)",
+    "与本组第 %1 个文件是同一文件": "El mismo archivo que el archivo %1 de este grupo",
+    "   |   已确认 %1 组 · 未比对 %2 组 · 硬链接 %3 组": "   |   confirmados %1 · sin comparar %2 · vínculos físicos %3",
+    "正在扫描、分析或比对，请等它结束或停止后再比对重复文件。":
+        "Hay una indexación, un análisis o una comparación en curso; espere a que termine o deténgalo antes de "
+        "comparar duplicados.",
+    "正在后台比对重复文件的全部内容…": "Comparando en segundo plano el contenido completo de los archivos duplicados…",
+    "比对重复文件 %1 / %2 组 · %3": "Comparando duplicados: grupo %1 / %2 · %3",
+    "重复文件比对已停止：本次比对了 %1 组，已比对的结果已保存。":
+        "Comparación de duplicados detenida: grupos comparados en esta ejecución: %1; sus resultados se guardaron.",
+    "重复文件比对完成：确认 %1 组重复 · %2 组为硬链接 · 本次比对 %3 组 · 用时 %4 秒":
+        "Comparación de duplicados completada: grupos confirmados %1 · grupos de vínculos físicos %2 · comparados "
+        "en esta ejecución %3 · %4 segundos",
+    "重复文件比对失败": "Error en la comparación de duplicados",
 }

@@ -579,6 +579,41 @@ T = {
     "共 %Ln 个方案分组，点击节点下钻查看文件（最多显示 500 条）":
         ("%Ln groupe dans le plan. Cliquez sur un nœud pour voir ses fichiers (500 au plus)", "%Ln groupes dans le plan. Cliquez sur un nœud pour voir ses fichiers (500 au plus)"),
     "规则运行未能开始。": "L’application des règles n’a pas pu démarrer.",
+
+    # Verified duplicates
+    "比对全部内容后未发现重复的文件。": "Aucun fichier en double après comparaison des contenus complets.",
+    "经全部内容比对确认的重复副本共占用 %1，去重后可释放该空间（不会自动删除任何文件）。":
+        "Les copies en double confirmées par la comparaison des contenus complets occupent %1 au total. Supprimer "
+        "les doublons libère cet espace (aucun fichier n’est supprimé automatiquement).",
+    "另有 %1 组（按指纹约 %2）在比对后新增或有改动，尚未比对内容。":
+        "Groupes nouveaux ou modifiés depuis la comparaison et pas encore comparés : %1 (environ %2 selon "
+        "l’empreinte).",
+    "%1 组是同一文件的硬链接，删除不释放空间，未计入。":
+        "Groupes de liens physiques vers un même fichier : %1. Les supprimer ne libère aucun espace ; ils ne sont "
+        "pas comptés.",
+    "无法记录重复文件的比对结果：%1": "Impossible d’enregistrer les résultats de la comparaison des doublons : %1",
+    "验证内容": "Vérifier les contenus",
+    "在后台比对每组文件的全部内容，确认真正相同的副本并识别硬链接；可随时停止":
+        "Compare en arrière-plan les contenus complets de chaque groupe pour confirmer les vraies copies et "
+        "reconnaître les liens physiques ; peut être arrêté à tout moment",
+    "正在比对内容…": "Comparaison des contenus…",
+    "  · 已比对全部内容，确认相同": "  · contenus complets comparés, identiques",
+    "  · 同一文件的硬链接，删除不释放空间": "  · liens physiques vers un même fichier, les supprimer ne libère rien",
+    "  · 尚未比对全部内容": "  · contenus complets pas encore comparés",
+    "%1（硬链接）": "%1 (lien physique)",
+    "与本组第 %1 个文件是同一文件": "Même fichier que le fichier %1 de ce groupe",
+    "   |   已确认 %1 组 · 未比对 %2 组 · 硬链接 %3 组": "   |   confirmés %1 · non comparés %2 · liens physiques %3",
+    "正在扫描、分析或比对，请等它结束或停止后再比对重复文件。":
+        "Une indexation, une analyse ou une comparaison est en cours ; attendez qu’elle se termine ou arrêtez-la "
+        "avant de comparer les doublons.",
+    "正在后台比对重复文件的全部内容…": "Comparaison en arrière-plan des contenus complets des fichiers en double…",
+    "比对重复文件 %1 / %2 组 · %3": "Comparaison des doublons : groupe %1 / %2 · %3",
+    "重复文件比对已停止：本次比对了 %1 组，已比对的结果已保存。":
+        "Comparaison des doublons arrêtée : groupes comparés cette fois : %1 ; leurs résultats sont enregistrés.",
+    "重复文件比对完成：确认 %1 组重复 · %2 组为硬链接 · 本次比对 %3 组 · 用时 %4 秒":
+        "Comparaison des doublons terminée : groupes confirmés %1 · groupes de liens physiques %2 · comparés cette "
+        "fois %3 · %4 secondes",
+    "重复文件比对失败": "Échec de la comparaison des doublons",
 }
 
 
