@@ -10,7 +10,7 @@ Fails (exit 1) when
   markers (each as often), %n, and the number of line breaks.
 
 A catalogue not in COMPLETE may have unfinished messages; the build then
-leaves it out and the language menu does not offer it.
+leaves it out and the language menu does not offer it. All six are in it.
 
 Usage: check-translations.py [catalogue folder] (default: resources/i18n).
 """
@@ -20,8 +20,10 @@ import re
 import sys
 import xml.etree.ElementTree as ET
 
-# Every language the menu offers must be complete.
-COMPLETE = {"en"}
+# Every language the menu offers must be complete: a text added in Chinese
+# and English needs its translation in every catalogue (see
+# scripts/translations/fill.py).
+COMPLETE = {"en", "de", "fr", "es", "ja", "ko"}
 
 ARG = re.compile(r"%L?(\d{1,2})")
 COUNT = re.compile(r"%L?n")

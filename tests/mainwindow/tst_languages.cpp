@@ -259,8 +259,9 @@ void TestLanguages::noChineseTextShows_data()
 void TestLanguages::noChineseTextShows()
 {
     QFETCH(QString, code);
-    if (!languageAvailable(code))
-        QSKIP("the catalogue is incomplete, so the language is not offered");
+    // Every catalogue is complete (scripts/check-translations.py), so the
+    // build compiles each in.
+    QVERIFY(languageAvailable(code));
 
     WindowFixture fixture;
     QCOMPARE(fixture.build(), QString());
@@ -348,7 +349,7 @@ void TestLanguages::noChineseTextShows()
 }
 
 // Switching languages renames every default tag, type and rule to its name
-// in the new language (in a chain through every language offered and back to
+// in the new language (in a chain through every language and back to
 // Chinese): no two defaults share a name in a language, and no default's name
 // in one language is another's in the next.
 void TestLanguages::defaultNamesFollowTheLanguage()
@@ -379,8 +380,7 @@ void TestLanguages::defaultNamesFollowTheLanguage()
 
     for (const char *language : {"en", "de", "fr", "es", "ja", "ko", "zh"}) {
         const QString code = QString::fromLatin1(language);
-        if (!languageAvailable(code))
-            continue;
+        QVERIFY(languageAvailable(code));
         db.renameSeededNames(code, [](const QString &code, const char *source) {
             return translationIn(code, "Database", source);
         });

@@ -1,5 +1,4 @@
 #include "app/datafolder.h"
-#include "app/language.h"
 #include "app/logging.h"
 #include "app/theme.h"
 #include "mainwindow/norvale.h"
@@ -167,16 +166,10 @@ void TestStartup::themeAndAnalysisSwitchesAreStored()
             if (entry->menu() && entry->text() == QCoreApplication::translate("Norvale", "语言(&L)"))
                 for (QAction *language : entry->menu()->actions())
                     offered << language->text();
-    // Each under its own name; a catalogue the build left out (incomplete) is not offered.
-    QStringList expected;
-    const std::pair<const char *, const char *> languages[] = {
-        {"中文", "zh"}, {"English", "en"},  {"日本語", "ja"}, {"Deutsch", "de"},
-        {"Français", "fr"}, {"Español", "es"}, {"한국어", "ko"}};
-    for (const auto &[name, code] : languages)
-        if (languageAvailable(QString::fromLatin1(code)))
-            expected << QString::fromUtf8(name);
-    QVERIFY(expected.size() >= 2);
-    QCOMPARE(offered, expected);
+    // Each under its own name; every catalogue is complete, so all are offered.
+    QCOMPARE(offered, (QStringList{QStringLiteral("中文"), QStringLiteral("English"), QStringLiteral("日本語"),
+                                   QStringLiteral("Deutsch"), QStringLiteral("Français"), QStringLiteral("Español"),
+                                   QStringLiteral("한국어")}));
 
     // The language already stored shows no box (a box would block here).
     window.onSwitchLanguageCode(QStringLiteral("en"), QStringLiteral("English"));
