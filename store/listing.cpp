@@ -1,6 +1,7 @@
 #include "store/database.h"
 
 #include "store/filerows.h"
+#include "store/pageanchors.h"
 #include "store/querysupport.h"
 #include "store/statement.h"
 
@@ -94,11 +95,20 @@ QList<FileRow> Database::recentFiles()
 
 QList<FileRow> Database::allFiles(int limit, int offset, const QString &orderBy)
 {
-    Statement st(m_db, fileRowColumns() + QStringLiteral("FROM files f WHERE f.is_dir = 0 ORDER BY ")
-                           + checkedOrderBy(orderBy, QStringLiteral("f.name COLLATE NOCASE"))
+    const QString order = checkedOrderBy(orderBy, QStringLiteral("f.name COLLATE NOCASE"));
+    // Far down the list the page starts from a kept key of the order
+    // (pageanchors.h) instead of skipping millions of entries.
+    PageStart start;
+    const bool anchored = limit > 0 && allFilesPageStart(m_db, order, offset, 3, start);
+    Statement st(m_db, fileRowColumns() + QStringLiteral("FROM files f WHERE f.is_dir = 0")
+                           + (anchored ? start.condition : QString()) + QStringLiteral(" ORDER BY ") + order
                            + QStringLiteral(" LIMIT ?1 OFFSET ?2"));
     st.bindInt64(1, limit);
-    st.bindInt64(2, offset);
+    st.bindInt64(2, anchored ? start.skip : offset);
+    if (anchored && start.isText)
+        st.bindUtf8(3, start.text);
+    else if (anchored)
+        st.bindInt64(3, start.number);
     return readFileRows(st, limit);
 }
 

@@ -281,7 +281,9 @@ bool compileSearch(const QString &query, CompiledSearch &search)
     search.walkConditions = probe.sql;
     search.sizeConditions = probe.sizeConditions;
 
-    Compiler compiler(true, search.driver == CompiledSearch::Walk);
+    // An extension's ranges stay plain: the indexes led by extension hold the
+    // time and the size too.
+    Compiler compiler(true, search.driver == CompiledSearch::Walk || search.driver == CompiledSearch::Extension);
     for (const QString &term : terms)
         compiler.term(term);
     search.conditions = compiler.sql;

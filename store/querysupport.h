@@ -21,7 +21,7 @@ struct CompiledSearch {
     enum Driver {
         Walk,      // tags and ranges: walk the list's order, stop after the page
         FullText,  // ids from the full-text or the CJK substring index
-        Extension, // rows from idx_files_dir_ext
+        Extension, // rows from an index led by (is_dir, extension)
         TableScan, // one pass over the table (LIKE, the only conditions)
     };
     Driver driver = Walk;

@@ -111,6 +111,12 @@ void Statement::bindText(int index, const QString &value)
     sqlite3_bind_text(m_stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
 }
 
+void Statement::bindUtf8(int index, const QByteArray &utf8)
+{
+    if (m_stmt)
+        sqlite3_bind_text(m_stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
 void Statement::bindTextOrNull(int index, const QString &value)
 {
     if (value.isEmpty())

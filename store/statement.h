@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 struct sqlite3;
@@ -21,6 +22,8 @@ public:
     bool isValid() const { return m_stmt != nullptr; }
 
     void bindText(int index, const QString &value);
+    // Text already in UTF-8, bound byte for byte.
+    void bindUtf8(int index, const QByteArray &utf8);
     // Empty text is bound as NULL (fingerprints, reference numbers, colours).
     void bindTextOrNull(int index, const QString &value);
     void bindInt64(int index, qint64 value);

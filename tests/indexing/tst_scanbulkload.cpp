@@ -196,7 +196,7 @@ void TestScanBulkLoad::failedRebuildIsAnError()
         while (other.queryInt64(written) < 2000 && !deadline.hasExpired())
             QThread::msleep(5);
         QCOMPARE(other.metaValue(QStringLiteral("bulk_load")), QStringLiteral("1"));
-        QVERIFY(other.exec(QStringLiteral("CREATE TABLE idx_files_dir_ext(x)")));
+        QVERIFY(other.exec(QStringLiteral("CREATE TABLE idx_files_dir_ext_mtime(x)")));
         blocked = true;
     });
     QVERIFY(blocked);
@@ -204,7 +204,7 @@ void TestScanBulkLoad::failedRebuildIsAnError()
     QVERIFY(out.errors > 0);
     QCOMPARE(other.metaValue(QStringLiteral("bulk_load")), QStringLiteral("1"));
 
-    QVERIFY(other.exec(QStringLiteral("DROP TABLE idx_files_dir_ext")));
+    QVERIFY(other.exec(QStringLiteral("DROP TABLE idx_files_dir_ext_mtime")));
     Database reopened;
     QVERIFY(reopened.open(fx.dbPath()));
     QCOMPARE(bulkLoadDroppable(other), indexed);

@@ -36,7 +36,7 @@ const QList<QPair<QString, QStringList>> kTables = {
 };
 
 const QStringList kFilesIndexes = {
-    "idx_files_dir_ext",   "idx_files_dir_mtime", "idx_files_dir_name", "idx_files_dir_path", "idx_files_dir_size",
+    "idx_files_dir_ext_mtime", "idx_files_dir_ext_size", "idx_files_dir_mtime", "idx_files_dir_name", "idx_files_dir_path", "idx_files_dir_size",
     "idx_files_dup_scan",  "idx_files_fingerprint", "idx_files_frn",   "idx_files_loc_mtime",
     "idx_files_location",  "idx_files_mtime",    "idx_files_parent",  "idx_files_size",
 };

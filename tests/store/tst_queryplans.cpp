@@ -145,7 +145,7 @@ void TestQueryPlans::indexDriven_data()
                         "SEARCH s USING INDEX idx_files_dup_scan (fingerprint=?)",
                         "SCAN ft USING COVERING INDEX sqlite_autoindex_file_tags_1",
                         "SEARCH f2 USING INTEGER PRIMARY KEY (rowid=?)",
-                        "SEARCH files USING INDEX idx_files_dir_ext (is_dir=? AND extension=?)", "SCAN file_counts"})
+                        "SEARCH files USING INDEX idx_files_dir_ext_size (is_dir=? AND extension=?)", "SCAN file_counts"})
         << QString();
     // Tag pages and tag searches test each file with one seek on its id, not
     // one per tag of the subtree (the tag column of the row is the other seek).
@@ -177,7 +177,9 @@ void TestQueryPlans::indexDriven_data()
         << QString();
     // An extension collects its rows through its index and sorts the matches;
     // the size must not take the size index instead.
-    const QString byExtension = QStringLiteral("SEARCH f USING INDEX idx_files_dir_ext (is_dir=? AND extension=?)");
+    // The size range is read from the index led by extension as well.
+    const QString byExtension =
+        QStringLiteral("SEARCH f USING INDEX idx_files_dir_ext_size (is_dir=? AND extension=? AND size>?)");
     // (Only a size range that many files fall in leaves the size index.)
     const auto manyLargeFiles = [](Database &db) {
         return db.exec(QStringLiteral(
@@ -196,7 +198,21 @@ void TestQueryPlans::indexDriven_data()
                QVERIFY(manyLargeFiles(db));
                db.queryFileCount(QStringLiteral("ext:pdf bigger:1mb"));
            })
-        << QStringLiteral("SELECT COUNT(*) FROM files") << QStringList(byExtension) << QString();
+        << QStringLiteral("SELECT COUNT(*) FROM files")
+        << QStringList("SEARCH f USING COVERING INDEX idx_files_dir_ext_size (is_dir=? AND extension=? AND size>?)")
+        << QString();
+    // An extension within a year is one range of its index, counted or walked
+    // in the list's order.
+    QTest::newRow("search count, extension and year")
+        << Operation([](Database &db) { db.queryFileCount(QStringLiteral("ext:jpg year:2023")); })
+        << QStringLiteral("SELECT COUNT(*) FROM files")
+        << QStringList("SEARCH f USING COVERING INDEX idx_files_dir_ext_mtime (is_dir=? AND extension=? AND mtime>? "
+                       "AND mtime<?)")
+        << QString();
+    QTest::newRow("search page, extension and year")
+        << Operation([](Database &db) { db.queryFiles(QStringLiteral("ext:jpg year:2023"), 600, 0); }) << pageStart
+        << QStringList("SEARCH f USING INDEX idx_files_dir_ext_mtime (is_dir=? AND extension=? AND mtime>? AND mtime<?)")
+        << QString();
     // Full-text matches are looked up by id, not tested on every file.
     QTest::newRow("search count, full text")
         << Operation([](Database &db) { db.queryFileCount(QStringLiteral("report")); })
@@ -248,7 +264,7 @@ void TestQueryPlans::indexDriven_data()
     });
     QTest::newRow("rule run, new assignments")
         << ruleRun << QStringLiteral("INSERT OR IGNORE INTO file_tags")
-        << QStringList({"SEARCH f USING COVERING INDEX idx_files_dir_ext (is_dir=? AND extension=?)",
+        << QStringList({"SEARCH f USING COVERING INDEX idx_files_dir_ext_size (is_dir=? AND extension=?)",
                         "SEARCH f USING COVERING INDEX idx_files_dir_size (is_dir=? AND size>?)",
                         "SEARCH ft USING COVERING INDEX sqlite_autoindex_file_tags_1 (file_id=? AND tag_id=?)",
                         "SEARCH ft USING COVERING INDEX sqlite_autoindex_file_tags_1 (file_id=? AND tag_id=?)"})
