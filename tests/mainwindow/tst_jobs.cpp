@@ -229,6 +229,7 @@ private slots:
     void addLocationDuringAScanAsksToStop();
     void monitorReportsAreDebounced();
     void ruleRunAskedForDuringARunFollowsIt();
+    void failedRuleRunIsReported();
     void reconciliationRescansAKnownLocationOnly();
     void rescanAllScansEveryLocationInTurn();
     void failedJobEndsItsThread_data();
@@ -562,6 +563,34 @@ void TestJobs::ruleRunAskedForDuringARunFollowsIt()
     access.applyRulesInBackground();
 
     QTRY_VERIFY_WITH_TIMEOUT(!db.tagNamesOfFile(id).isEmpty(), kJobTimeoutMs);
+}
+
+void TestJobs::failedRuleRunIsReported()
+{
+    WindowFixture fixture;
+    QVERIFY(fixture.build().isEmpty());
+    setMeta(fixture.dbPath(), {{"auto_analyze", "0"}, {"monitor_enabled", "0"}});
+    Norvale &window = fixture.start();
+    NorvaleTestAccess access(window);
+    QTRY_VERIFY(!access.rulesRunning());
+    Database &db = access.db();
+    QVERIFY(db.addRule(QStringLiteral("pdf"), true, 0, QStringLiteral("extension"), QStringLiteral("pdf"),
+                       fixture.ids.holiday) > 0);
+    QVERIFY(db.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON file_tags "
+                                   "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END")));
+    const QString ruleTags = QStringLiteral("SELECT COUNT(*) FROM file_tags WHERE source = 'rule'");
+    const qint64 before = db.queryInt64(ruleTags);
+    StatusLog status(window);
+
+    access.applyRulesInBackground();
+
+    // The run rolled back: the window says so with the reason, and claims
+    // no tags.
+    QTRY_VERIFY_WITH_TIMEOUT(!access.rulesRunning(), kJobTimeoutMs);
+    const QString shown = status.find(QStringLiteral("规则应用失败："));
+    QVERIFY2(shown.contains(QStringLiteral("refused by the test")), qPrintable(shown));
+    QVERIFY(!status.seen(QStringLiteral("规则标签已更新")));
+    QCOMPARE(db.queryInt64(ruleTags), before);
 }
 
 void TestJobs::reconciliationRescansAKnownLocationOnly()
