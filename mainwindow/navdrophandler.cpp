@@ -113,9 +113,20 @@ QTreeWidget *NavDropHandler::treeOfViewport(QObject *viewport) const
 
 bool NavDropHandler::eventFilter(QObject *watched, QEvent *event)
 {
+    // Only drag events are looked at: the viewports' other events include
+    // those sent while a tree is being destroyed, when it is no tree any more.
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::DragLeave:
+    case QEvent::Drop:
+        break;
+    default:
+        return false;
+    }
     QTreeWidget *tree = treeOfViewport(watched);
     if (!tree)
-        return QObject::eventFilter(watched, event);
+        return false;
     switch (event->type()) {
     case QEvent::DragEnter:
         return dragEnter(tree, static_cast<QDragEnterEvent *>(event));
