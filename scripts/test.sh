@@ -6,10 +6,10 @@
 # second run only rebuilds what changed. JOBS (default: the number of cores)
 # caps the parallel compile and test jobs, for machines shared with other work.
 #
-# SANITIZE=true adds a second build with AddressSanitizer and
-# UndefinedBehaviorSanitizer in a folder of its own (SANITIZE_BUILD_DIR,
-# default BUILD_DIR with "-sanitize" added) that runs the whole suite again;
-# any report fails its test. Under CI (CI set and not "false")
+# SANITIZE=true (the default under CI, that is CI set and not "false") adds a
+# second build with AddressSanitizer and UndefinedBehaviorSanitizer in a
+# folder of its own (SANITIZE_BUILD_DIR, default BUILD_DIR with "-sanitize"
+# added) that runs the whole suite again; any report fails its test. Under CI
 # scripts/fuzz.sh then builds the libFuzzer targets with clang and runs each
 # for FUZZ_SECONDS (default 60); any finding fails the run.
 set -euo pipefail
@@ -19,10 +19,8 @@ BUILD_DIR=${BUILD_DIR:-build}
 JOBS=${JOBS:-$(nproc)}
 CI_RUN=false
 [[ -n ${CI:-} && ${CI} != false ]] && CI_RUN=true
-# Not yet on under CI: while every statement's journal takes a 4 MiB block,
-# the sanitizers' allocator makes tst_scanbulkload's scan hold the write lock
-# past the busy timeout.
-SANITIZE=${SANITIZE:-false}
+# The sanitizer build runs under CI unless SANITIZE=false says otherwise.
+SANITIZE=${SANITIZE:-${CI_RUN}}
 
 bash scripts/install-deps.sh
 
