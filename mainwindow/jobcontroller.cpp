@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QThread>
@@ -104,6 +105,11 @@ void JobController::updateControls()
         m_controls.analyze->setEnabled(!running);
     if (m_controls.progressBar)
         m_controls.progressBar->setVisible(running);
+    if (m_controls.jobLabel) {
+        if (!running)
+            m_controls.jobLabel->clear();
+        m_controls.jobLabel->setVisible(running);
+    }
     if (m_controls.searchEdit)
         m_controls.searchEdit->setEnabled(!m_scanRunning && !m_analysisRunning);
 }

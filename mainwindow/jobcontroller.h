@@ -13,6 +13,7 @@
 class DuplicateVerifier;
 class MetadataWorker;
 class QAction;
+class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QThread;
@@ -25,6 +26,8 @@ struct JobControls {
     QAction *rescanAll = nullptr;
     QAction *analyze = nullptr;
     QProgressBar *progressBar = nullptr;
+    // The job's progress text; shown only while a scan or analysis runs.
+    QLabel *jobLabel = nullptr;
     QLineEdit *searchEdit = nullptr;
 };
 

@@ -44,6 +44,7 @@ void Norvale::setUpJobs()
     controls.rescanAll = rescanAllAction;
     controls.analyze = analyzeAction;
     controls.progressBar = progressBar;
+    controls.jobLabel = scanLabel;
     controls.searchEdit = searchEdit;
     jobs = new JobController(dbPath, controls, this);
 
@@ -65,6 +66,9 @@ void Norvale::setUpJobs()
     connect(jobs, &JobController::rulesFinished, this, &Norvale::onRulesFinished);
     connect(jobs, &JobController::rulesFailed, this, &Norvale::onRulesFailed);
     connect(jobs, &JobController::refreshDue, this, [this] {
+        // Live changes move the counts too; the rebuild keeps the user's
+        // entry and recounts only when the signature moved.
+        refreshNav();
         refreshView();
         updateStatsLabel();
     });
@@ -96,10 +100,16 @@ void Norvale::stopJobs()
     jobs->shutdown();
 }
 
-QString Norvale::elidedScanPath(const QString &path) const
+void Norvale::showJobText(const QString &text, const QString &path)
 {
-    return QFontMetrics(scanLabel->font())
-        .elidedText(QDir::toNativeSeparators(path), Qt::ElideMiddle, scanLabel->width() - 16);
+    // `text` ends where the path goes. The label has a fixed width; the path
+    // gives way (elided in the middle) so that the counts stay readable.
+    const QFontMetrics metrics(scanLabel->font());
+    const int room = scanLabel->width() - metrics.horizontalAdvance(text) - 8;
+    const QString shown = text
+        + metrics.elidedText(QDir::toNativeSeparators(path), Qt::ElideMiddle, std::max(room, 0));
+    scanLabel->setText(metrics.elidedText(shown, Qt::ElideRight, scanLabel->width()));
+    scanLabel->setToolTip(QDir::toNativeSeparators(path));
 }
 
 void Norvale::showJobProgress(qlonglong done, qlonglong total)
@@ -114,6 +124,7 @@ void Norvale::resetJobLabel()
     if (jobs->busy())
         return;
     scanLabel->clear();
+    scanLabel->setToolTip(QString());
     progressBar->setRange(0, 0);
 }
 
@@ -161,9 +172,9 @@ void Norvale::onScanProgress(qlonglong filesDone, qlonglong bytesSeen, const QSt
 {
     if (!jobs->scanRunning())
         return;
-    scanLabel->setText(tr("已索引 %1 个文件（%2）· %3")
-                           .arg(QLocale().toString(filesDone), formatSize(bytesSeen),
-                                elidedScanPath(currentPath)));
+    showJobText(tr("已索引 %1 个文件（%2）· %3")
+                    .arg(QLocale().toString(filesDone), formatSize(bytesSeen), QString()),
+                currentPath);
 }
 
 void Norvale::onScanFinished(qlonglong, qlonglong filesIndexed, qlonglong, qlonglong errors,
@@ -215,9 +226,9 @@ void Norvale::onAnalysisProgress(qlonglong processed, qlonglong total, const QSt
     if (!jobs->analysisRunning())
         return;
     showJobProgress(processed, total);
-    scanLabel->setText(tr("内容分析 %1 / %2 · %3")
-                           .arg(QLocale().toString(processed), QLocale().toString(total),
-                                elidedScanPath(currentPath)));
+    showJobText(tr("内容分析 %1 / %2 · %3")
+                    .arg(QLocale().toString(processed), QLocale().toString(total), QString()),
+                currentPath);
 }
 
 void Norvale::onAnalysisFinished(qlonglong processed, qlonglong ocrLines, qlonglong elapsedMs)
@@ -255,8 +266,9 @@ void Norvale::onVerificationProgress(qlonglong done, qlonglong total, const QStr
     if (!jobs->verificationRunning())
         return;
     showJobProgress(done, total);
-    scanLabel->setText(tr("比对重复文件 %1 / %2 组 · %3")
-                           .arg(QLocale().toString(done), QLocale().toString(total), elidedScanPath(currentPath)));
+    showJobText(tr("比对重复文件 %1 / %2 组 · %3")
+                    .arg(QLocale().toString(done), QLocale().toString(total), QString()),
+                currentPath);
 }
 
 // The figures the comparison changed: the page and the dashboard when shown,

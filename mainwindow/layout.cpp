@@ -9,6 +9,7 @@
 #include "views/dashboardview.h"
 #include "views/detailpane.h"
 #include "views/duplicatesview.h"
+#include "views/emptyhint.h"
 #include "views/fileiconview.h"
 #include "views/formatsize.h"
 #include "views/planview.h"
@@ -34,6 +35,12 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+namespace {
+
+constexpr int kJobLabelWidth = 380;
+
+} // namespace
 
 void Norvale::buildWidgets()
 {
@@ -71,8 +78,20 @@ void Norvale::buildWidgets()
     navSplitter->setStretchFactor(0, 3);
     navSplitter->setStretchFactor(1, 5);
 
-    mainStack = new QStackedWidget(rootSplitter);
+    // The main area: a line saying what the list shows and how many files it
+    // holds, above the stacked views.
+    auto *mainArea = new QWidget(rootSplitter);
+    auto *mainLayout = new QVBoxLayout(mainArea);
+    mainLayout->setContentsMargins(0, 0, 0, 0);
+    mainLayout->setSpacing(0);
+    listSummary = new QLabel(mainArea);
+    listSummary->setObjectName(QStringLiteral("listSummary"));
+    listSummary->setContentsMargins(8, 4, 8, 4);
+    listSummary->setTextFormat(Qt::PlainText);
+    mainLayout->addWidget(listSummary);
+    mainStack = new QStackedWidget(mainArea);
     mainStack->setMinimumWidth(420);
+    mainLayout->addWidget(mainStack, 1);
     fileStack = new QStackedWidget(mainStack);
     mainStack->addWidget(fileStack);
 
@@ -91,12 +110,21 @@ void Norvale::buildWidgets()
     fileTable->setWordWrap(false);
     fileTable->setContextMenuPolicy(Qt::CustomContextMenu);
     QHeaderView *header = fileTable->horizontalHeader();
-    header->setStretchLastSection(false);
+    // At the default window size every column, Path included, is on screen:
+    // the last section takes what is left, and long names and paths are
+    // elided in the middle, where the extension and the file name survive.
+    header->setStretchLastSection(true);
     header->setSectionResizeMode(QHeaderView::Interactive);
-    header->resizeSection(FileTableModel::NumberColumn, 40);
-    header->resizeSection(FileTableModel::NameColumn, 280);
-    header->resizeSection(FileTableModel::PathColumn, 360);
+    header->setMinimumSectionSize(36);
+    header->resizeSection(FileTableModel::NumberColumn, 48);
+    header->resizeSection(FileTableModel::NameColumn, 240);
+    header->resizeSection(FileTableModel::TypeColumn, 64);
+    header->resizeSection(FileTableModel::SizeColumn, 76);
+    header->resizeSection(FileTableModel::ModifiedColumn, 128);
+    header->resizeSection(FileTableModel::TagsColumn, 96);
+    header->resizeSection(FileTableModel::PathColumn, 120);
     header->setSectionsMovable(true);
+    fileTable->setTextElideMode(Qt::ElideMiddle);
     // The indicator is set before sorting is switched on, so the table's
     // first sort request is the newest-first order the first pages come in.
     header->setSortIndicator(FileTableModel::ModifiedColumn, Qt::DescendingOrder);
@@ -121,6 +149,8 @@ void Norvale::buildWidgets()
     fileList->setDragEnabled(true);
     fileList->setDragDropMode(QAbstractItemView::DragOnly);
     fileStack->addWidget(fileList);
+    new EmptyHint(fileTable, QString());
+    new EmptyHint(fileList, QString());
     for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(fileTable),
                                     static_cast<QAbstractItemView *>(fileList)}) {
         connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -137,7 +167,13 @@ void Norvale::buildWidgets()
         updateStatsLabel();
     });
     duplicatesPage = new DuplicatesView(&db, mainStack);
-    connect(duplicatesPage, &DuplicatesView::changed, this, [this] { jobs->scheduleRefresh(); });
+    connect(duplicatesPage, &DuplicatesView::changed, this, [this] {
+        // The moved copies left the file, group and trash counts at once; the
+        // lists follow with the debounced refresh.
+        refreshNav();
+        updateStatsLabel();
+        jobs->scheduleRefresh();
+    });
     mainStack->addWidget(dashboardPage);
     mainStack->addWidget(planPage);
     mainStack->addWidget(trashPage);
@@ -153,6 +189,11 @@ void Norvale::buildWidgets()
     vfsOverviewTree->header()->setSectionResizeMode(1, QHeaderView::Fixed);
     vfsOverviewTree->header()->resizeSection(1, 90);
     mainStack->addWidget(vfsOverviewTree);
+    new EmptyHint(vfsOverviewTree, tr("还没有虚拟文件夹。在左侧“虚拟文件系统”下新建一个，再把文件拖进去。"));
+    if (auto *trashTable = trashPage->findChild<QAbstractItemView *>(QStringLiteral("trashTable")))
+        new EmptyHint(trashTable, tr("回收站是空的。"));
+    if (auto *duplicateList = duplicatesPage->findChild<QAbstractItemView *>(QStringLiteral("dupList")))
+        new EmptyHint(duplicateList, tr("没有发现重复文件。"));
 
     detailPane = new DetailPane(rootSplitter);
     detailPane->setMinimumWidth(220);
@@ -160,6 +201,9 @@ void Norvale::buildWidgets()
     rootSplitter->setStretchFactor(0, 0);
     rootSplitter->setStretchFactor(1, 1);
     rootSplitter->setStretchFactor(2, 0);
+    // Sizes for the first start at 1280 × 800; a stored state replaces them.
+    rootSplitter->setSizes({232, 800, 240});
+    navSplitter->setSizes({200, 480});
 
     buildStatusBar();
     setUpFileActions();
@@ -231,9 +275,14 @@ void Norvale::buildStatusBar()
     progressBar->hide();
     statusBar()->addPermanentWidget(progressBar, 0);
 
+    // The job text has a fixed width and no stretch: the status bar's
+    // temporary messages are drawn left of the first permanent widget, so a
+    // stretching label would leave them no room.
     scanLabel = new QLabel(this);
     scanLabel->setObjectName(QStringLiteral("scanPathLabel"));
-    statusBar()->addPermanentWidget(scanLabel, 1);
+    scanLabel->setFixedWidth(kJobLabelWidth);
+    scanLabel->hide();
+    statusBar()->addPermanentWidget(scanLabel, 0);
 
     statsLabel = new QLabel(this);
     statsLabel->setObjectName(QStringLiteral("statsLabel"));

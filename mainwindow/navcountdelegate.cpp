@@ -28,6 +28,30 @@ QRect NavCountDelegate::pillRect(const QRect &cell, int textWidth)
     return QRect(left, top, width, height);
 }
 
+NavCountDelegate::PillColors NavCountDelegate::pillColors(const QPalette &palette,
+                                                          QPalette::ColorGroup group, bool selected)
+{
+    // The highlight colour, moved towards the text colour until it reads on
+    // the base in either theme.
+    const QColor base = palette.color(group, QPalette::Base);
+    const QColor highlight = palette.color(group, QPalette::Highlight);
+    const QColor text = palette.color(group, QPalette::Text);
+    PillColors colors;
+    colors.text = highlight;
+    for (int step = 1; step <= 4 && std::abs(qGray(colors.text.rgb()) - qGray(base.rgb())) < 90; ++step) {
+        const double t = step / 4.0;
+        colors.text = QColor::fromRgbF(float(highlight.redF() * (1 - t) + text.redF() * t),
+                                       float(highlight.greenF() * (1 - t) + text.greenF() * t),
+                                       float(highlight.blueF() * (1 - t) + text.blueF() * t));
+    }
+    // On a selected row (the highlight behind it) the pill is the base
+    // colour, opaque: stronger than elsewhere, and the text on it reads as it
+    // does on an unselected row.
+    colors.fill = selected ? base : highlight;
+    colors.fill.setAlpha(selected ? 255 : 38);
+    return colors;
+}
+
 void NavCountDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                              const QModelIndex &index) const
 {
@@ -54,12 +78,14 @@ void NavCountDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
 
     const QRect pill = pillRect(option.rect, QFontMetrics(font).horizontalAdvance(text));
     const bool selected = option.state.testFlag(QStyle::State_Selected);
-    QColor fill(59, 130, 196);
-    fill.setAlpha(selected ? 80 : 38);
+    const QPalette::ColorGroup group = !option.state.testFlag(QStyle::State_Enabled) ? QPalette::Disabled
+        : option.state.testFlag(QStyle::State_Active)                                ? QPalette::Active
+                                                                                     : QPalette::Inactive;
+    const PillColors colors = pillColors(option.palette, group, selected);
     painter->setPen(Qt::NoPen);
-    painter->setBrush(fill);
+    painter->setBrush(colors.fill);
     painter->drawRoundedRect(pill, 9, 9);
-    painter->setPen(QColor(59, 130, 196));
+    painter->setPen(colors.text);
     painter->drawText(pill, Qt::AlignCenter, text);
     painter->restore();
 }

@@ -18,4 +18,12 @@ public:
     // The pill for a cell rectangle and a text width: right-aligned in the
     // rectangle less its margins, squeezed to the space there is.
     static QRect pillRect(const QRect &cell, int textWidth);
+
+    // The pill's fill and text colours, taken from the palette so that the
+    // count reads on the row behind it in any theme, selected or not.
+    struct PillColors {
+        QColor fill;
+        QColor text;
+    };
+    static PillColors pillColors(const QPalette &palette, QPalette::ColorGroup group, bool selected);
 };

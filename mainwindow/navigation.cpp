@@ -181,6 +181,30 @@ void Norvale::recomputeNavCounts(const QList<qint64> &signature)
 void Norvale::addFileTypeEntries(QTreeWidgetItem *section)
 {
     const QList<FileTypeInfo> types = db.listFileTypes();
+    auto extensionsOf = [](const FileTypeInfo &t) {
+        QStringList result;
+        const QStringList parts = t.extensions.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        for (const QString &ext : parts)
+            result.append(ext.trimmed().toLower());
+        return result;
+    };
+
+    // The catch-all type counts exactly what its list shows: every file whose
+    // extension no ordinary type claims, files without an extension included.
+    // An extension claimed twice is still claimed once, so the count can
+    // neither exceed the list nor go negative.
+    QSet<QString> claimed;
+    for (const FileTypeInfo &t : types) {
+        if (!t.catchAll) {
+            const QStringList extensions = extensionsOf(t);
+            claimed.unite(QSet<QString>(extensions.cbegin(), extensions.cend()));
+        }
+    }
+    qint64 claimedFiles = 0;
+    for (const QString &ext : std::as_const(claimed))
+        claimedFiles += extensionCountCache.value(ext, 0);
+    const qint64 unclaimed = std::max<qint64>(0, fileCount - claimedFiles);
+
     QHash<qint64, QTreeWidgetItem *> entries;
     QHash<const QTreeWidgetItem *, qint64> ownCount;
     QList<std::pair<qint64, qint64>> links;
@@ -189,35 +213,20 @@ void Norvale::addFileTypeEntries(QTreeWidgetItem *section)
             addEntry(section, themedIcon(QStringLiteral("nav-filetype")), t.name, ViewFileType);
         item->setData(0, FileTypeIdRole, t.id);
         qint64 own = 0;
-        const QStringList extensions = t.extensions.split(QLatin1Char(','), Qt::SkipEmptyParts);
-        for (const QString &ext : extensions)
-            own += extensionCountCache.value(ext.trimmed().toLower(), 0);
+        if (t.catchAll) {
+            own = unclaimed;
+        } else {
+            for (const QString &ext : extensionsOf(t))
+                own += extensionCountCache.value(ext, 0);
+        }
         ownCount.insert(item, own);
         entries.insert(t.id, item);
         links.append({t.id, t.parentId});
     }
     nestEntries(links, entries);
-
-    // The catch-all type counts exactly what its list shows: files whose
-    // extension no ordinary type claims. Files without an extension belong to
-    // no type, and an extension claimed twice is still claimed once, so the
-    // count can neither exceed the list nor go negative.
-    QSet<QString> claimed;
-    for (const FileTypeInfo &t : types) {
-        if (t.catchAll)
-            continue;
-        const QStringList extensions = t.extensions.split(QLatin1Char(','), Qt::SkipEmptyParts);
-        for (const QString &ext : extensions)
-            claimed.insert(ext.trimmed().toLower());
-    }
-    qint64 unclaimed = 0;
-    for (auto it = extensionCountCache.cbegin(); it != extensionCountCache.cend(); ++it) {
-        if (!claimed.contains(it.key()))
-            unclaimed += it.value();
-    }
     for (const FileTypeInfo &t : types) {
         QTreeWidgetItem *item = entries.value(t.id);
-        item->setData(1, KindRole, t.catchAll ? unclaimed : subtreeCount(item, ownCount));
+        item->setData(1, KindRole, subtreeCount(item, ownCount));
     }
 }
 

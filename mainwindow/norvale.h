@@ -169,6 +169,11 @@ private:
     void openView(int kind, const ListIds &ids);
     void resetSearchSilently();
     void showPage(QWidget *page);
+    // Marks the navigation entry of the view shown (none for a search).
+    void highlightShownView();
+    // The line above a file list (what it shows, how many files) and the
+    // hint an empty list shows.
+    void describeList(qint64 count);
 
     // Organisation (organizewiring.cpp).
     void setUpOrganizer();
@@ -194,9 +199,9 @@ private:
     void resetJobLabel();
     // The progress bar at done of total (busy while total is unknown).
     void showJobProgress(qlonglong done, qlonglong total);
-    // A path as the status bar shows it: native, elided in the middle to the
-    // scan label's width.
-    QString elidedScanPath(const QString &path) const;
+    // The job label's text: the counts, then the path (native, elided to
+    // what room is left).
+    void showJobText(const QString &text, const QString &path);
 
     // Declared first so that it is destroyed after every other member: the
     // connection is closed last.
@@ -240,6 +245,7 @@ private:
     QSplitter *navSplitter = nullptr;
     QTreeWidget *vfsNavTree = nullptr;
     QTreeWidget *navTree = nullptr;
+    QLabel *listSummary = nullptr;
     QStackedWidget *mainStack = nullptr;
     QStackedWidget *fileStack = nullptr;
     QTableView *fileTable = nullptr;

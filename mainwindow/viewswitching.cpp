@@ -5,14 +5,21 @@
 
 #include "views/dashboardview.h"
 #include "views/duplicatesview.h"
+#include "views/emptyhint.h"
 #include "views/planview.h"
 #include "views/trashview.h"
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QLocale>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 void Norvale::registerSpecialPages()
 {
@@ -117,12 +124,20 @@ void Norvale::showPage(QWidget *page)
 
 void Norvale::refreshView()
 {
+    // A model reset drops the views' current index without a signal, and a
+    // special page has no current file: either way the detail pane follows.
+    // The navigation marks the view shown, however it was opened.
+    const auto followCurrent = qScopeGuard([this] {
+        updateDetailPane();
+        highlightShownView();
+    });
     if (!db.isOpen()) {
         fileModel->clear();
         return;
     }
     const int kind = fileListSource.curView();
     if (const auto special = specialPages.constFind(kind); special != specialPages.constEnd()) {
+        listSummary->hide();
         showPage(special->page);
         special->reload();
         return;
@@ -131,6 +146,7 @@ void Norvale::refreshView()
 
     if (fileListSource.isInMemory()) {
         fileModel->setRows(fileListSource.recentRows());
+        describeList(fileModel->rowCount());
         return;
     }
     QElapsedTimer timer;
@@ -138,10 +154,97 @@ void Norvale::refreshView()
     fileListSource.setSort(FileListSource::sortFor(fileModel->sortColumn(), fileModel->sortOrder()));
     const qint64 count = fileListSource.count();
     fileModel->setPagedSource(count, fileListSource.pageFetch());
+    describeList(count);
     qDebug().noquote() << QStringLiteral("[perf] refreshView virtual %1 ms view=%2 total=%3")
                               .arg(timer.elapsed())
                               .arg(kind)
                               .arg(count);
+}
+
+void Norvale::describeList(qint64 count)
+{
+    const QString files = QLocale().toString(count);
+    QString summary;
+    QString hint = tr("这里没有文件。");
+    switch (fileListSource.curView()) {
+    case ViewSearch:
+        summary = tr("搜索“%1”：找到 %2 个文件").arg(fileListSource.searchText(), files);
+        hint = tr("没有与“%1”匹配的文件。").arg(fileListSource.searchText());
+        break;
+    case ViewCollection: {
+        QString name;
+        for (const CollectionInfo &c : db.listCollections()) {
+            if (c.id == fileListSource.ids().collectionId)
+                name = c.name;
+        }
+        summary = tr("集合“%1”：%2 个文件").arg(name, files);
+        hint = tr("没有文件符合这个集合的条件。");
+        break;
+    }
+    case ViewRecent:
+        summary = tr("最近修改的 %1 个文件").arg(files);
+        break;
+    default:
+        summary = tr("%1 个文件").arg(files);
+        break;
+    }
+    if (count == 0 && fileListSource.curView() != ViewSearch && db.allFileCount() == 0)
+        hint = tr("库中还没有文件。点击“添加位置”选择一个文件夹，建立索引后文件会显示在这里。");
+    listSummary->setText(summary);
+    listSummary->show();
+    for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(fileTable),
+                                    static_cast<QAbstractItemView *>(fileList)}) {
+        if (EmptyHint *emptyHint = EmptyHint::of(view))
+            emptyHint->setText(hint);
+    }
+}
+
+void Norvale::highlightShownView()
+{
+    const int kind = fileListSource.curView();
+    const ListIds &ids = fileListSource.ids();
+    std::pair<int, qint64> idOfKind{0, 0};
+    switch (kind) {
+    case ViewLocation:
+        idOfKind = {LocationIdRole, ids.locationId};
+        break;
+    case ViewTag:
+        idOfKind = {TagIdRole, ids.tagId};
+        break;
+    case ViewCollection:
+        idOfKind = {CollectionIdRole, ids.collectionId};
+        break;
+    case ViewVirtualFolder:
+        idOfKind = {FolderIdRole, ids.folderId};
+        break;
+    case ViewFileType:
+        idOfKind = {FileTypeIdRole, ids.fileTypeId};
+        break;
+    default:
+        break;
+    }
+    // A search, and the overview (whose root is not selectable), have no
+    // entry: nothing is marked then.
+    QTreeWidgetItem *match = nullptr;
+    for (QTreeWidget *tree : {navTree, vfsNavTree}) {
+        for (QTreeWidgetItemIterator it(tree); *it && !match && kind != ViewSearch; ++it) {
+            const QVariant itemKind = (*it)->data(0, KindRole);
+            if (itemKind.isValid() && itemKind.toInt() == kind
+                && (idOfKind.first == 0 || (*it)->data(0, idOfKind.first).toLongLong() == idOfKind.second))
+                match = *it;
+        }
+    }
+    for (QTreeWidget *tree : {navTree, vfsNavTree}) {
+        QTreeWidgetItem *wanted = match && match->treeWidget() == tree ? match : nullptr;
+        if (tree->currentItem() == wanted)
+            continue;
+        const QSignalBlocker blocker(tree);
+        tree->setCurrentItem(wanted);
+        if (wanted)
+            tree->scrollToItem(wanted);
+        else
+            tree->clearSelection();
+    }
 }
 
 void Norvale::onSearchTextChanged(const QString &text)

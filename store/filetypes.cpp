@@ -165,9 +165,13 @@ TypeCondition typeCondition(const QList<FileTypeInfo> &types, qint64 typeId)
         visited.insert(id);
         if (const FileTypeInfo *type = byId.value(id)) {
             catchAll = catchAll || type->catchAll;
-            for (const QString &ext : splitExtensions(type->extensions)) {
-                if (!own.contains(ext))
-                    own.append(ext);
+            // A catch-all type's own list plays no part: it stands for what
+            // the others leave.
+            if (!type->catchAll) {
+                for (const QString &ext : splitExtensions(type->extensions)) {
+                    if (!own.contains(ext))
+                        own.append(ext);
+                }
             }
         }
         stack.append(children.value(id));
@@ -175,19 +179,29 @@ TypeCondition typeCondition(const QList<FileTypeInfo> &types, qint64 typeId)
 
     TypeCondition c;
     if (catchAll) {
-        // A catch-all subtree stands for every extension that no ordinary
-        // type anywhere claims; its own lists play no part.
+        // A catch-all subtree stands for every file whose extension no
+        // ordinary type anywhere claims, files without an extension included
+        // (no type claims the empty one), plus what its ordinary members list.
+        QStringList claimed;
         for (const FileTypeInfo &type : types) {
             if (type.catchAll)
                 continue;
             for (const QString &ext : splitExtensions(type.extensions)) {
-                if (!c.extensions.contains(ext))
-                    c.extensions.append(ext);
+                if (!claimed.contains(ext))
+                    claimed.append(ext);
             }
         }
-        c.sql = c.extensions.isEmpty()
-            ? QStringLiteral("f.extension != ''")
-            : QStringLiteral("f.extension != '' AND f.extension NOT IN (%1)").arg(placeholders(c.extensions.size()));
+        if (claimed.isEmpty()) {
+            c.sql = QStringLiteral("1");
+        } else {
+            c.extensions = claimed;
+            c.sql = QStringLiteral("(f.extension NOT IN (%1)").arg(placeholders(claimed.size()));
+            if (!own.isEmpty()) {
+                c.extensions += own;
+                c.sql += QStringLiteral(" OR f.extension IN (%1)").arg(placeholders(own.size()));
+            }
+            c.sql += QLatin1Char(')');
+        }
     } else if (!own.isEmpty()) {
         c.extensions = own;
         c.sql = QStringLiteral("f.extension IN (%1)").arg(placeholders(own.size()));

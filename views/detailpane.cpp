@@ -224,6 +224,6 @@ void DetailPane::showNothing()
     m_image->clear();
     m_text->clear();
     m_placeholderIcon->clear();
-    m_placeholderCaption->clear();
+    m_placeholderCaption->setText(tr("选择一个文件以查看详情"));
     m_preview->setCurrentWidget(m_placeholderPage);
 }

@@ -1,6 +1,7 @@
 #include "views/planview.h"
 
 #include "store/database.h"
+#include "views/emptyhint.h"
 #include "views/filetablemodel.h"
 #include "views/formatsize.h"
 
@@ -15,33 +16,12 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <QHash>
+#include <QSet>
+
 #include <algorithm>
-#include <array>
 
 namespace {
-
-struct Category {
-    const char *name;
-    QStringList extensions;
-};
-
-const std::array<Category, 7> &categories()
-{
-    static const std::array<Category, 7> table = {{
-        {QT_TRANSLATE_NOOP("PlanView", "图片"),
-         {"jpg", "jpeg", "png", "bmp", "webp", "gif", "tif", "tiff", "svg", "ico", "heic", "avif"}},
-        {QT_TRANSLATE_NOOP("PlanView", "视频"),
-         {"mp4", "mkv", "avi", "mov", "wmv", "flv", "webm", "m4v", "mpg", "mpeg"}},
-        {QT_TRANSLATE_NOOP("PlanView", "音频"), {"mp3", "wav", "flac", "aac", "ogg", "m4a", "wma", "opus"}},
-        {QT_TRANSLATE_NOOP("PlanView", "文档"),
-         {"pdf", "doc", "docx", "xls", "xlsx", "ppt", "pptx", "txt", "md", "csv", "epub", "rtf"}},
-        {QT_TRANSLATE_NOOP("PlanView", "压缩包"), {"zip", "rar", "7z", "tar", "gz", "bz2", "xz", "iso"}},
-        {QT_TRANSLATE_NOOP("PlanView", "程序与代码"),
-         {"exe", "msi", "dll", "bat", "ps1", "py", "js", "ts", "cpp", "h", "hpp", "c", "java", "rs", "go", "cs"}},
-        {QT_TRANSLATE_NOOP("PlanView", "其他"), {}},
-    }};
-    return table;
-}
 
 QString grouped(qint64 value)
 {
@@ -102,6 +82,7 @@ PlanView::PlanView(QWidget *parent)
     // The model sorts its in-memory rows; by name until the user clicks.
     m_table->horizontalHeader()->setSortIndicator(FileTableModel::NameColumn, Qt::AscendingOrder);
     m_table->setSortingEnabled(true);
+    new EmptyHint(m_table, tr("选择左侧的分组，查看其中的文件。"));
 
     splitter->addWidget(m_tree);
     splitter->addWidget(m_table);
@@ -122,27 +103,6 @@ PlanView::PlanView(QWidget *parent)
 void PlanView::setDatabase(Database *db)
 {
     m_db = db;
-}
-
-int PlanView::categoryCount()
-{
-    return int(categories().size());
-}
-
-int PlanView::categoryOf(const QString &extension)
-{
-    const auto &table = categories();
-    for (int i = 0; i + 1 < int(table.size()); ++i) {
-        if (table[i].extensions.contains(extension))
-            return i;
-    }
-    return int(table.size()) - 1;
-}
-
-QString PlanView::categoryName(int category)
-{
-    const auto &table = categories();
-    return tr(table[std::clamp(category, 0, int(table.size()) - 1)].name);
 }
 
 void PlanView::reload()
@@ -177,8 +137,13 @@ void PlanView::onNodeSelected()
     const QTreeWidgetItem *node = m_tree->currentItem();
     const QString query = node ? node->data(0, Qt::UserRole).toString() : QString();
     const qint64 tagId = node ? node->data(0, TagIdRole).toLongLong() : 0;
+    const qint64 typeId = node ? node->data(0, FileTypeIdRole).toLongLong() : 0;
     m_model->clear();
-    if (tagId > 0) {
+    if (typeId > 0) {
+        // The type's own list, so that the plan shows what its navigation
+        // entry shows.
+        m_model->setRows(m_db->fileTypeFiles(typeId, DrillDownLimit, 0, QStringLiteral("f.mtime DESC")));
+    } else if (tagId > 0) {
         // A tag name may hold blanks, which split a query term; the id
         // selects the same files (the tag and the tags below it).
         m_model->setRows(m_db->tagFiles(tagId, DrillDownLimit, 0, QStringLiteral("f.mtime DESC")));
@@ -206,30 +171,88 @@ void PlanView::addPlaceholder(const QString &message)
 
 void PlanView::fillByType()
 {
-    const QList<ExtensionStat> stats = m_db->topExtensionsBySize(200);
-    if (stats.isEmpty()) {
+    // The groups are the file types of the navigation, with the same rule for
+    // the catch-all type (every file whose extension no ordinary type claims,
+    // files without one included), so that both show the same figures.
+    const QList<ExtensionStat> stats = m_db->topExtensionsBySize(-1);
+    const qint64 allFiles = m_db->allFileCount();
+    if (allFiles <= 0) {
         addPlaceholder(tr("暂无文件，请先建立索引"));
         return;
     }
-    QList<QList<ExtensionStat>> byCategory(categoryCount());
-    for (const ExtensionStat &stat : stats)
-        byCategory[categoryOf(stat.extension)].append(stat);
-    for (int category = 0; category < categoryCount(); ++category) {
-        const QList<ExtensionStat> &members = byCategory.at(category);
-        if (members.isEmpty())
+    const QList<FileTypeInfo> types = m_db->listFileTypes();
+    QHash<qint64, QList<qint64>> children;
+    QHash<qint64, const FileTypeInfo *> byId;
+    for (const FileTypeInfo &type : types)
+        byId.insert(type.id, &type);
+    QSet<QString> claimed;
+    for (const FileTypeInfo &type : types) {
+        if (type.parentId > 0 && byId.contains(type.parentId))
+            children[type.parentId].append(type.id);
+        if (!type.catchAll) {
+            for (const QString &ext : type.extensions.split(QLatin1Char(','), Qt::SkipEmptyParts))
+                claimed.insert(ext.trimmed().toLower());
+        }
+    }
+    // Files without an extension are what the per-extension figures leave.
+    qint64 withExtension = 0;
+    qint64 withExtensionBytes = 0;
+    for (const ExtensionStat &stat : stats) {
+        withExtension += stat.count;
+        withExtensionBytes += stat.bytes;
+    }
+    const qint64 noExtensionCount = std::max<qint64>(0, allFiles - withExtension);
+    const qint64 noExtensionBytes = std::max<qint64>(0, m_db->totalFileBytes() - withExtensionBytes);
+
+    for (const FileTypeInfo &type : types) {
+        if (type.parentId > 0 && byId.contains(type.parentId))
             continue;
+        // The extensions of the subtree (its ordinary members), and whether a
+        // catch-all type is in it; a damaged tree with a cycle is walked once.
+        QSet<QString> own;
+        bool catchAll = false;
+        QSet<qint64> visited;
+        QList<qint64> stack{type.id};
+        while (!stack.isEmpty()) {
+            const qint64 id = stack.takeLast();
+            if (visited.contains(id) || !byId.contains(id))
+                continue;
+            visited.insert(id);
+            const FileTypeInfo *member = byId.value(id);
+            catchAll = catchAll || member->catchAll;
+            if (!member->catchAll) {
+                for (const QString &ext : member->extensions.split(QLatin1Char(','), Qt::SkipEmptyParts))
+                    own.insert(ext.trimmed().toLower());
+            }
+            stack.append(children.value(id));
+        }
+        QList<ExtensionStat> members;
+        for (const ExtensionStat &stat : stats) {
+            if (own.contains(stat.extension) || (catchAll && !claimed.contains(stat.extension)))
+                members.append(stat);
+        }
         qint64 count = 0;
         qint64 bytes = 0;
-        for (const ExtensionStat &stat : members) {
+        for (const ExtensionStat &stat : std::as_const(members)) {
             count += stat.count;
             bytes += stat.bytes;
         }
-        QTreeWidgetItem *node = addNode(nullptr, categoryName(category), grouped(count), formatSize(bytes),
-                                        QString());
-        for (const ExtensionStat &stat : members)
+        if (catchAll) {
+            count += noExtensionCount;
+            bytes += noExtensionBytes;
+        }
+        if (count == 0)
+            continue;
+        QTreeWidgetItem *node = addNode(nullptr, type.name, grouped(count), formatSize(bytes), QString());
+        node->setData(0, FileTypeIdRole, type.id);
+        for (const ExtensionStat &stat : std::as_const(members))
             addNode(node, QStringLiteral(".%1").arg(stat.extension), grouped(stat.count),
                     formatSize(stat.bytes), QStringLiteral("ext:%1").arg(stat.extension));
+        // Files without an extension have no node of their own: they are in
+        // the catch-all group's figures and in its list.
     }
+    if (m_tree->topLevelItemCount() == 0)
+        addPlaceholder(tr("暂无文件类型，可在“文件类型配置”中添加"));
 }
 
 void PlanView::fillByTag()

@@ -26,20 +26,16 @@ public:
     enum Dimension { ByType, ByTag, ByAiClass, ByYear };
     static constexpr int DrillDownLimit = 500;
     // Each node's drill-down query text (collection query language) is kept
-    // under Qt::UserRole of column 0; tag nodes also carry their tag id here.
+    // under Qt::UserRole of column 0; tag nodes also carry their tag id, the
+    // nodes of file types their type id.
     static constexpr int TagIdRole = Qt::UserRole + 1;
+    static constexpr int FileTypeIdRole = Qt::UserRole + 2;
 
     explicit PlanView(QWidget *parent = nullptr);
 
     void setDatabase(Database *db);
     // Rebuilds the tree for the selected dimension and empties the file list.
     void reload();
-
-    // The plan's type categories in display order; every extension without
-    // a category of its own falls into the last one.
-    static int categoryCount();
-    static int categoryOf(const QString &extension);
-    static QString categoryName(int category);
 
 public slots:
     void onNodeSelected();

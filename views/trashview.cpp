@@ -26,6 +26,8 @@ TrashView::TrashView(Database *db, QWidget *parent)
     auto *top = new QHBoxLayout;
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("trashSummary"));
+    // Wrapped rather than cut off beside the buttons on a narrow page.
+    m_summary->setWordWrap(true);
     m_restoreButton = new QPushButton(tr("恢复选中"), this);
     m_restoreButton->setObjectName(QStringLiteral("trashRestore"));
     m_purgeButton = new QPushButton(tr("彻底删除"), this);

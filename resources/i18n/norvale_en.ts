@@ -145,10 +145,6 @@ Example: tag:photos bigger:1MB older:30d</translation>
         <translation>No files yet. Add a location and build the index first.</translation>
     </message>
     <message>
-        <source>（无扩展名）</source>
-        <translation>(no extension)</translation>
-    </message>
-    <message>
         <source>%1 个 · %2</source>
         <translation>%1 items · %2</translation>
     </message>
@@ -437,6 +433,10 @@ Example: tag:photos bigger:1MB older:30d</translation>
     <message>
         <source>AI 标签</source>
         <translation>AI Tags</translation>
+    </message>
+    <message>
+        <source>选择一个文件以查看详情</source>
+        <translation>Select a file to see its details</translation>
     </message>
 </context>
 <context>
@@ -1635,6 +1635,48 @@ Offline: cannot be read at the moment; all its file records are kept</translatio
     <message>
         <source>重复文件比对失败</source>
         <translation>Duplicate comparison failed</translation>
+        <source>还没有虚拟文件夹。在左侧“虚拟文件系统”下新建一个，再把文件拖进去。</source>
+        <translation>No virtual folders yet. Create one under “Virtual File System” on the left, then drag files into it.</translation>
+    </message>
+    <message>
+        <source>回收站是空的。</source>
+        <translation>The trash is empty.</translation>
+    </message>
+    <message>
+        <source>没有发现重复文件。</source>
+        <translation>No duplicate files found.</translation>
+    </message>
+    <message>
+        <source>这里没有文件。</source>
+        <translation>No files here.</translation>
+    </message>
+    <message>
+        <source>搜索“%1”：找到 %2 个文件</source>
+        <translation>Search “%1”: %2 files found</translation>
+    </message>
+    <message>
+        <source>没有与“%1”匹配的文件。</source>
+        <translation>No files match “%1”.</translation>
+    </message>
+    <message>
+        <source>集合“%1”：%2 个文件</source>
+        <translation>Collection “%1”: %2 files</translation>
+    </message>
+    <message>
+        <source>没有文件符合这个集合的条件。</source>
+        <translation>No files match this collection&apos;s conditions.</translation>
+    </message>
+    <message>
+        <source>最近修改的 %1 个文件</source>
+        <translation>%1 recently modified files</translation>
+    </message>
+    <message>
+        <source>%1 个文件</source>
+        <translation>%1 files</translation>
+    </message>
+    <message>
+        <source>库中还没有文件。点击“添加位置”选择一个文件夹，建立索引后文件会显示在这里。</source>
+        <translation>The library has no files yet. Click “Add Location” and choose a folder; once it is indexed, its files appear here.</translation>
     </message>
 </context>
 <context>
@@ -1732,6 +1774,14 @@ Offline: cannot be read at the moment; all its file records are kept</translatio
             <numerusform>%Ln plan group in total. Click a node to drill down into files (up to 500 shown)</numerusform>
             <numerusform>%Ln plan groups in total. Click a node to drill down into files (up to 500 shown)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>暂无文件类型，可在“文件类型配置”中添加</source>
+        <translation>No file types yet. Add them in File Type Configuration</translation>
+    </message>
+    <message>
+        <source>选择左侧的分组，查看其中的文件。</source>
+        <translation>Select a group on the left to see its files.</translation>
     </message>
 </context>
 <context>

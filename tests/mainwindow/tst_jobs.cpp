@@ -227,6 +227,8 @@ private slots:
     void closingWhileJobsRun_data();
     void closingWhileJobsRun();
     void addLocationDuringAScanAsksToStop();
+    void statusMessageVisibleAfterAScan_data();
+    void statusMessageVisibleAfterAScan();
     void monitorReportsAreDebounced();
     void ruleRunAskedForDuringARunFollowsIt();
     void failedRuleRunIsReported();
@@ -487,6 +489,59 @@ void TestJobs::addLocationDuringAScanAsksToStop()
     QTRY_VERIFY_WITH_TIMEOUT(status.seen(QStringLiteral("索引完成：")), kJobTimeoutMs);
     QVERIFY(!action(window, QStringLiteral("停止"))->isEnabled());
     QVERIFY(NorvaleTestAccess(window).db().allFileCount() < 20000);
+}
+
+void TestJobs::statusMessageVisibleAfterAScan_data()
+{
+    QTest::addColumn<QString>("theme");
+    QTest::newRow("light") << QStringLiteral("light");
+    QTest::newRow("dark") << QStringLiteral("dark");
+}
+
+void TestJobs::statusMessageVisibleAfterAScan()
+{
+    QFETCH(QString, theme);
+    WindowFixture fixture;
+    QVERIFY(fixture.buildEmpty().isEmpty());
+    setMeta(fixture.dbPath(), {{"auto_analyze", "0"}, {"monitor_enabled", "0"}, {"theme", theme}});
+    QTemporaryDir files;
+    QVERIFY(writeManyFiles(QDir::fromNativeSeparators(files.path()), 20000));
+    Norvale &window = fixture.start();
+    window.resize(1280, 800);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *jobLabel = window.findChild<QLabel *>(QStringLiteral("scanPathLabel"));
+    QVERIFY(jobLabel);
+    QVERIFY(!jobLabel->isVisible());
+
+    StatusLog status(window);
+    addLocation(window, files.path());
+    // The scan's batches wait behind this transaction while its label is
+    // looked at.
+    Database blocker;
+    QVERIFY(blocker.open(fixture.dbPath()));
+    QVERIFY(blocker.exec(QStringLiteral("BEGIN IMMEDIATE")));
+    QVERIFY(jobLabel->isVisible());
+    QCOMPARE(jobLabel->minimumWidth(), jobLabel->maximumWidth());
+    QVERIFY(blocker.exec(QStringLiteral("ROLLBACK")));
+
+    QStatusBar *bar = window.statusBar();
+    QTRY_VERIFY_WITH_TIMEOUT(status.seen(QStringLiteral("索引完成：")), kJobTimeoutMs);
+    QVERIFY(!jobLabel->isVisible());
+    // The scan's message, or the rule run's that may follow it at once.
+    QVERIFY(!bar->currentMessage().isEmpty());
+    // The status bar draws its message from the left edge up to the first
+    // visible permanent widget; the whole text must fit there.
+    int right = bar->width() - 12;
+    for (QWidget *child : bar->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible() && child->x() > 0)
+            right = std::min(right, child->x() - 2);
+    }
+    const int needed = bar->fontMetrics().horizontalAdvance(bar->currentMessage());
+    QVERIFY2(right - 6 >= needed, qPrintable(QStringLiteral("room %1, text %2").arg(right - 6).arg(needed)));
+    const QPalette palette = bar->palette();
+    QVERIFY(std::abs(qGray(palette.color(QPalette::WindowText).rgb())
+                     - qGray(palette.color(QPalette::Window).rgb())) > 100);
 }
 
 void TestJobs::monitorReportsAreDebounced()

@@ -1,10 +1,16 @@
 #include "windowfixture.h"
 
+#include "app/theme.h"
 #include "mainwindow/navcountdelegate.h"
+#include "views/planview.h"
 
 #include <QApplication>
+#include <QLocale>
+#include <QStyle>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <cmath>
 
 class TestNavigation final : public QObject
 {
@@ -15,10 +21,13 @@ private slots:
     void emptyCatalogueShowsSectionsAndActions();
     void countsRecomputedOnlyWhenSomethingMoved();
     void catchAllTypeNeverNegative();
+    void catchAllAgreesWithItsListAndThePlan();
     void fileTypeCycleStaysInTheTree();
     void folderExpansionSurvivesRebuild();
     void pillFitsItsCell_data();
     void pillFitsItsCell();
+    void pillReadsInBothThemes_data();
+    void pillReadsInBothThemes();
     void offlineLocationStaysListed();
 };
 
@@ -51,8 +60,9 @@ void TestNavigation::countsShownBesideEntries()
         {"type with subtype", nav, ViewFileType, FileTypeIdRole, ids.documents,
          WindowFixture::kPdfCount + WindowFixture::kTxtCount + WindowFixture::kEpubCount},
         {"subtype", nav, ViewFileType, FileTypeIdRole, ids.ebooks, WindowFixture::kEpubCount},
-        {"catch-all type counts the unclaimed files its list shows", nav, ViewFileType,
-         FileTypeIdRole, ids.others, WindowFixture::kUnclaimedCount},
+        {"catch-all type counts the unclaimed files and those without an extension", nav,
+         ViewFileType, FileTypeIdRole, ids.others,
+         WindowFixture::kUnclaimedCount + WindowFixture::kNoExtensionCount},
         {"folder, direct members only", w.vfsNavTree(), ViewVirtualFolder, FolderIdRole, ids.projects, 5},
         {"subfolder", w.vfsNavTree(), ViewVirtualFolder, FolderIdRole, ids.projects2024, 3},
     };
@@ -157,10 +167,44 @@ void TestNavigation::catchAllTypeNeverNegative()
     }
     NorvaleTestAccess w(f.start());
     const qint64 shown = shownCount(findNavEntry(w.navTree(), ViewFileType, FileTypeIdRole, f.ids.others));
-    QCOMPARE(shown, qint64(WindowFixture::kUnclaimedCount));
+    QCOMPARE(shown, qint64(WindowFixture::kUnclaimedCount + WindowFixture::kNoExtensionCount));
     Database db;
     QVERIFY(db.open(f.dbPath()));
     QCOMPARE(shown, db.fileTypeFileCount(f.ids.others));
+}
+
+void TestNavigation::catchAllAgreesWithItsListAndThePlan()
+{
+    WindowFixture f;
+    QCOMPARE(f.build(), QString());
+    NorvaleTestAccess w(f.start());
+    QTreeWidget *nav = w.navTree();
+    const qint64 expected = WindowFixture::kUnclaimedCount + WindowFixture::kNoExtensionCount;
+    QCOMPARE(shownCount(findNavEntry(nav, ViewFileType, FileTypeIdRole, f.ids.others)), expected);
+
+    nav->setCurrentItem(findNavEntry(nav, ViewFileType, FileTypeIdRole, f.ids.others));
+    QCOMPARE(qint64(w.model()->rowCount()), expected);
+    int withoutExtension = 0;
+    for (int row = 0; row < w.model()->rowCount(); ++row)
+        withoutExtension += w.model()->rowAt(row)->extension.isEmpty() ? 1 : 0;
+    QCOMPARE(withoutExtension, WindowFixture::kNoExtensionCount);
+
+    nav->setCurrentItem(findNavEntry(nav, ViewPlan));
+    const auto *plan = w.page(ViewPlan)->findChild<QTreeWidget *>(QStringLiteral("planTree"));
+    QTreeWidgetItem *group = nullptr;
+    for (int i = 0; i < plan->topLevelItemCount(); ++i) {
+        if (plan->topLevelItem(i)->data(0, PlanView::FileTypeIdRole).toLongLong() == f.ids.others)
+            group = plan->topLevelItem(i);
+    }
+    QVERIFY(group);
+    QCOMPARE(group->text(1), QLocale().toString(expected));
+    // Every top-level type of the navigation shows the plan's figure.
+    for (int i = 0; i < plan->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *node = plan->topLevelItem(i);
+        const qint64 typeId = node->data(0, PlanView::FileTypeIdRole).toLongLong();
+        QCOMPARE(node->text(1),
+                 QLocale().toString(shownCount(findNavEntry(nav, ViewFileType, FileTypeIdRole, typeId))));
+    }
 }
 
 void TestNavigation::fileTypeCycleStaysInTheTree()
@@ -253,6 +297,50 @@ void TestNavigation::pillFitsItsCell()
     QFETCH(int, textWidth);
     QFETCH(QRect, pill);
     QCOMPARE(NavCountDelegate::pillRect(cell, textWidth), pill);
+}
+
+namespace {
+
+double luminance(const QColor &c)
+{
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+// The colour seen where `top` (with its alpha) is painted over `below`.
+QColor over(const QColor &top, const QColor &below)
+{
+    const double a = top.alphaF();
+    return QColor::fromRgbF(float(top.redF() * a + below.redF() * (1 - a)),
+                            float(top.greenF() * a + below.greenF() * (1 - a)),
+                            float(top.blueF() * a + below.blueF() * (1 - a)));
+}
+
+} // namespace
+
+void TestNavigation::pillReadsInBothThemes_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<bool>("selected");
+    QTest::newRow("light") << false << false;
+    QTest::newRow("light, selected") << false << true;
+    QTest::newRow("dark") << true << false;
+    QTest::newRow("dark, selected") << true << true;
+}
+
+void TestNavigation::pillReadsInBothThemes()
+{
+    QFETCH(bool, dark);
+    QFETCH(bool, selected);
+    const QPalette palette = dark ? darkPalette() : QApplication::style()->standardPalette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor row = palette.color(group, selected ? QPalette::Highlight : QPalette::Base);
+        const NavCountDelegate::PillColors colors = NavCountDelegate::pillColors(palette, group, selected);
+        const double a = luminance(colors.text);
+        const double b = luminance(over(colors.fill, row));
+        const double contrast = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+        QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("contrast %1").arg(contrast)));
+    }
 }
 
 QTEST_MAIN(TestNavigation)

@@ -1,6 +1,7 @@
 #include "modaldialog.h"
 #include "windowfixture.h"
 
+#include "views/detailpane.h"
 #include "views/duplicatesview.h"
 #include "views/fileicondelegate.h"
 #include "views/formatsize.h"
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,6 +58,19 @@ void select(QTreeWidget *tree, QTreeWidgetItem *item)
     tree->setCurrentItem(item);
 }
 
+// The values of the detail pane's facts (name, type, size, …).
+QStringList detailValues(Norvale &window)
+{
+    QStringList values;
+    const auto *form = qobject_cast<QFormLayout *>(
+        window.findChild<DetailPane *>()->findChild<QWidget *>(QStringLiteral("detailFacts"))->layout());
+    for (int row = 0; row < form->rowCount(); ++row) {
+        if (QLayoutItem *field = form->itemAt(row, QFormLayout::FieldRole))
+            values << qobject_cast<QLabel *>(field->widget())->text();
+    }
+    return values;
+}
+
 } // namespace
 
 class TestViewSwitching final : public QObject
@@ -70,6 +85,8 @@ private slots:
     void entryShowsItsRows();
     void specialEntriesShowTheirPages();
     void idsComeFromTheEntry();
+    void detailPaneFollowsTheShownView_data();
+    void detailPaneFollowsTheShownView();
     void actionEntryKeepsTheView();
     void navigationKeepsItsStateAcrossRebuilds();
     void searchRunsOnceAfterTheLastKeystroke();
@@ -129,11 +146,10 @@ void TestViewSwitching::entryShowsItsRows_data()
                                        << WindowFixture::kPdfCount + WindowFixture::kTxtCount + WindowFixture::kEpubCount
                                        << withExtension({QStringLiteral("pdf"), QStringLiteral("txt"),
                                                          QStringLiteral("epub")});
-    // Its list holds the unclaimed extensions; files without one belong to
-    // no type (the count beside the entry does take them).
+    // Its list holds the unclaimed extensions and the files without one.
     QTest::newRow("catch-all type") << int(ViewFileType) << int(FileTypeIdRole) << "others"
-                                    << WindowFixture::kUnclaimedCount
-                                    << withExtension({QStringLiteral("dat")});
+                                    << WindowFixture::kUnclaimedCount + WindowFixture::kNoExtensionCount
+                                    << withExtension({QStringLiteral("dat"), QString()});
 }
 
 void TestViewSwitching::entryShowsItsRows()
@@ -212,6 +228,34 @@ void TestViewSwitching::idsComeFromTheEntry()
     select(nav, findNavEntry(nav, ViewLocation, LocationIdRole, f->ids.work));
     QCOMPARE(w.curView(), int(ViewLocation));
     QCOMPARE(w.model()->rowCount(), workRows);
+}
+
+void TestViewSwitching::detailPaneFollowsTheShownView_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("dashboard") << int(ViewDashboard);
+    QTest::newRow("plan") << int(ViewPlan);
+    QTest::newRow("trash") << int(ViewTrash);
+    QTest::newRow("duplicates") << int(ViewDuplicates);
+    QTest::newRow("another list") << int(ViewLocation);
+}
+
+void TestViewSwitching::detailPaneFollowsTheShownView()
+{
+    QFETCH(int, kind);
+    QCOMPARE(f->build(), QString());
+    Norvale &window = f->start();
+    NorvaleTestAccess w(window);
+    select(w.navTree(), findNavEntry(w.navTree(), ViewAllFiles));
+    w.fileTable()->setCurrentIndex(w.model()->index(0, FileTableModel::NameColumn));
+    const std::optional<FileRow> first = w.model()->rowAt(0);
+    QVERIFY(first);
+    QVERIFY2(detailValues(window).contains(first->name), qPrintable(detailValues(window).join(u'|')));
+
+    select(w.navTree(), kind == ViewLocation
+                            ? findNavEntry(w.navTree(), kind, LocationIdRole, f->ids.work)
+                            : findNavEntry(w.navTree(), kind));
+    QVERIFY2(detailValues(window).isEmpty(), qPrintable(detailValues(window).join(u'|')));
 }
 
 void TestViewSwitching::actionEntryKeepsTheView()

@@ -128,9 +128,10 @@ void TestFileTypes::typeView_data()
     QTest::newRow("extension shared by two types, first") << "Code" << QStringList{"d.ts", "e.cpp"};
     QTest::newRow("extension shared by two types, second") << "Video" << QStringList{"d.ts", "f.mp4"};
     QTest::newRow("no extension in the subtree") << "Empty" << QStringList{};
-    QTest::newRow("catch-all: unclaimed extensions only, never extensionless")
-        << "Other" << QStringList{"g.xyz", "h.zzz"};
-    QTest::newRow("a subtree holding the catch-all acts as the catch-all") << "Misc" << QStringList{"g.xyz", "h.zzz"};
+    QTest::newRow("catch-all: unclaimed extensions and files without one")
+        << "Other" << QStringList{"g.xyz", "h.zzz", "noext"};
+    QTest::newRow("a subtree holding the catch-all: its own list and what the catch-all takes")
+        << "Misc" << QStringList{"g.xyz", "h.zzz", "i.txt", "noext"};
     QTest::newRow("type that does not exist") << "missing" << QStringList{};
 }
 
@@ -172,8 +173,9 @@ void TestFileTypes::catchAllWithNothingClaimed()
     const qint64 all = db.queryInt64(QStringLiteral("SELECT last_insert_rowid()"));
     c.addFile(QStringLiteral("/lib/a.jpg"));
     c.addFile(QStringLiteral("/lib/b"));
-    QCOMPARE(rowNames(db.fileTypeFiles(all, 10, 0)), QStringList{"a.jpg"});
-    QCOMPARE(db.fileTypeFileCount(all), 1);
+    QCOMPARE(rowNames(db.fileTypeFiles(all, 10, 0, QStringLiteral("f.name COLLATE NOCASE ASC"))),
+             (QStringList{"a.jpg", "b"}));
+    QCOMPARE(db.fileTypeFileCount(all), 2);
 }
 
 void TestFileTypes::damagedTreeDoesNotLoop()

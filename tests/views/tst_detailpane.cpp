@@ -261,7 +261,8 @@ void TestDetailPane::noCurrentFileShowsNothing()
     pane.showAnalysis(FileDetail());
     QVERIFY(factsOf(pane).isEmpty());
     QCOMPARE(currentPage(pane), QStringLiteral("placeholder"));
-    QVERIFY(caption(pane).isEmpty());
+    // Only the hint what the pane is for, nothing of the file before.
+    QCOMPARE(caption(pane), QStringLiteral("选择一个文件以查看详情"));
     QVERIFY(pane.findChild<QLabel *>(QStringLiteral("detailPlaceholderIcon"))->pixmap().isNull());
     QVERIFY(pane.findChild<QPlainTextEdit *>()->toPlainText().isEmpty());
 }

@@ -70,6 +70,15 @@ struct Page {
     QLabel *status;
 };
 
+// An ordinary type, one without files and the catch-all type, as seeding
+// makes them.
+bool addFileTypes(Database &db)
+{
+    return db.createFileType(0, QStringLiteral("Audio"), QStringLiteral("mp3")) > 0
+        && db.createFileType(0, QStringLiteral("Video"), QStringLiteral("mp4")) > 0
+        && db.exec(QStringLiteral("INSERT INTO file_types(name, extensions, catch_all) VALUES('Others', '', 1)"));
+}
+
 qint64 yearStart(int year)
 {
     return QDateTime(QDate(year, 6, 1), QTime(12, 0), Qt::UTC).toSecsSinceEpoch();
@@ -95,14 +104,16 @@ void TestPlanView::byTypeGroupsIntoCategories()
 {
     CatalogueFixture cat;
     QVERIFY(cat.isReady());
+    QVERIFY(addFileTypes(cat.db));
     const QString root = cat.filesRoot();
     QVERIFY(cat.db.insertFiles({cat.entry(root + "/song.mp3", 3000, 100), cat.entry(root + "/art.psd", 5000, 100),
                                 cat.entry(root + "/art2.psd", 1000, 100), cat.entry(root + "/LICENSE", 10, 100)}));
     Page page(&cat.db);
     page.open(PlanView::ByType);
 
-    // "其他" comes last whatever its size; files without extension are not planned.
-    QCOMPARE(page.rows(), QStringList({"音频 | 1 | 2.9 KB", "  .mp3 | 1 | 2.9 KB", "其他 | 2 | 5.9 KB",
+    // The groups are the file types; one without files is left out; the
+    // catch-all takes the unclaimed extensions and the files without one.
+    QCOMPARE(page.rows(), QStringList({"Audio | 1 | 2.9 KB", "  .mp3 | 1 | 2.9 KB", "Others | 3 | 5.9 KB",
                                        "  .psd | 2 | 5.9 KB"}));
     QCOMPARE(page.status->text(), QStringLiteral("共 2 个方案分组，点击节点下钻查看文件（最多显示 500 条）"));
 
@@ -110,12 +121,9 @@ void TestPlanView::byTypeGroupsIntoCategories()
     QCOMPARE(psd->data(0, Qt::UserRole).toString(), QStringLiteral("ext:psd"));
     page.tree->setCurrentItem(psd);
     QCOMPARE(page.listedNames(), QStringList({"art.psd", "art2.psd"}));
-
-    // A category carries no query: the list empties and nothing loads.
-    QTreeWidgetItem *other = page.node("其他");
-    QVERIFY(!other->data(0, Qt::UserRole).isValid());
-    page.tree->setCurrentItem(other);
-    QVERIFY(page.listedNames().isEmpty());
+    // A type lists what its navigation entry lists.
+    page.tree->setCurrentItem(page.node("Others"));
+    QCOMPARE(page.listedNames(), QStringList({"art.psd", "art2.psd", "LICENSE"}));
 }
 
 void TestPlanView::byTagDrillsDownByTheTag()
@@ -215,6 +223,7 @@ void TestPlanView::drillDownShowsTheNewest500ByName()
         entries.append(cat.entry(cat.filesRoot() + QStringLiteral("/f%1.log").arg(1999 - i, 4, 10, QChar('0')),
                                  10, 1000 + i));
     QVERIFY(cat.db.insertFiles(entries));
+    QVERIFY(addFileTypes(cat.db));
 
     Page page(&cat.db);
     page.open(PlanView::ByType);
@@ -230,6 +239,7 @@ void TestPlanView::dimensionChangeResetsTheSelection()
     CatalogueFixture cat;
     QVERIFY(cat.isReady());
     QVERIFY(cat.db.insertFiles({cat.entry(cat.filesRoot() + "/a.txt", 10, yearStart(2022))}));
+    QVERIFY(addFileTypes(cat.db));
     Page page(&cat.db);
     page.open(PlanView::ByType);
     page.tree->setCurrentItem(page.node(".txt"));
