@@ -203,7 +203,7 @@ void Norvale::buildWidgets()
     rootSplitter->setStretchFactor(2, 0);
     // Sizes for the first start at 1280 × 800; a stored state replaces them.
     rootSplitter->setSizes({232, 800, 240});
-    navSplitter->setSizes({200, 480});
+    navSplitter->setSizes({140, 560});
 
     buildStatusBar();
     setUpFileActions();

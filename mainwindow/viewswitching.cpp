@@ -240,9 +240,10 @@ void Norvale::highlightShownView()
             continue;
         const QSignalBlocker blocker(tree);
         tree->setCurrentItem(wanted);
-        if (wanted)
+        // Before the window is shown the tree has no height to scroll by.
+        if (wanted && tree->isVisible())
             tree->scrollToItem(wanted);
-        else
+        else if (!wanted)
             tree->clearSelection();
     }
 }

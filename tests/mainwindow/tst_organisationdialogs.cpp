@@ -102,7 +102,7 @@ void TestOrganisationDialogs::fileTypeChangeUpdatesCountsWhileOpen()
     QCOMPARE(shownCount(findNavEntry(w.navTree(), ViewFileType, FileTypeIdRole, ids.images)),
              WindowFixture::kPhotoCount);
     QCOMPARE(shownCount(findNavEntry(w.navTree(), ViewFileType, FileTypeIdRole, ids.others)),
-             WindowFixture::kUnclaimedCount);
+             WindowFixture::kUnclaimedCount + WindowFixture::kNoExtensionCount);
 
     qint64 imagesWhileOpen = -1;
     qint64 othersWhileOpen = -1;
@@ -122,7 +122,8 @@ void TestOrganisationDialogs::fileTypeChangeUpdatesCountsWhileOpen()
     w.navTree()->setCurrentItem(findNavEntry(w.navTree(), NavConfigureFileTypes));
 
     QCOMPARE(imagesWhileOpen, WindowFixture::kPhotoCount + WindowFixture::kUnclaimedCount);
-    QCOMPARE(othersWhileOpen, 0);
+    // What is left to the catch-all: the files without an extension.
+    QCOMPARE(othersWhileOpen, WindowFixture::kNoExtensionCount);
 }
 
 QTEST_MAIN(TestOrganisationDialogs)

@@ -176,6 +176,9 @@ void TestViewSwitching::entryShowsItsRows()
     QCOMPARE(w.model()->rowCount(), rows);
     const QList<FileRow> shown = shownRows(w.model());
     QCOMPARE(shown.size(), rows);
+    // The line above the list says how many files it holds.
+    const QString summary = f->window->findChild<QLabel *>(QStringLiteral("listSummary"))->text();
+    QVERIFY2(summary.contains(QLocale().toString(rows)), qPrintable(summary));
     for (const FileRow &r : shown)
         QVERIFY2(belongs(r), qPrintable(r.path));
 
@@ -359,10 +362,15 @@ void TestViewSwitching::searchRunsOnceAfterTheLastKeystroke()
     const qint64 expected = w.db().queryFileCount(QStringLiteral("report"));
     QVERIFY(expected > 0);
     QCOMPARE(w.model()->rowCount(), int(expected));
+    // A search has no navigation entry, and says how much it found.
+    QVERIFY(!w.navTree()->currentItem() && !w.vfsNavTree()->currentItem());
+    QCOMPARE(f->window->findChild<QLabel *>(QStringLiteral("listSummary"))->text(),
+             QStringLiteral("搜索“report”：找到 %1 个文件").arg(QLocale().toString(expected)));
 
     // Emptying the box goes back to the recent files at once.
     w.searchEdit()->clear();
     QCOMPARE(w.curView(), int(ViewRecent));
+    QCOMPARE(w.navTree()->currentItem(), findNavEntry(w.navTree(), ViewRecent));
     QVERIFY(!w.model()->isPaged());
     QTest::qWait(400);
     QCOMPARE(f->takeLog(QStringLiteral("view=6")).size(), 0);
@@ -456,6 +464,11 @@ void TestViewSwitching::viewMenuOpensNamedViews()
         a->trigger();
         QCOMPARE(w.curView(), kind);
         QCOMPARE(w.mainStack()->currentWidget(), w.page(kind));
+        // The navigation marks the entry of the view shown; the overview's
+        // root is not selectable, so nothing is marked for it.
+        QTreeWidgetItem *entry = kind == ViewVfsOverview ? nullptr : findNavEntry(w.navTree(), kind);
+        QCOMPARE(w.navTree()->currentItem(), entry);
+        QVERIFY(!w.vfsNavTree()->currentItem());
     }
 }
 
