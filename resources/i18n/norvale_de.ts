@@ -438,6 +438,10 @@ Beispiel: tag:Fotos bigger:1MB older:30d</translation>
         <source>图片</source>
         <translation>Bild</translation>
     </message>
+    <message>
+        <source>选择一个文件以查看详情</source>
+        <translation>Wählen Sie eine Datei, um ihre Details zu sehen</translation>
+    </message>
 </context>
 <context>
     <name>DuplicateVerifier</name>
@@ -1636,6 +1640,50 @@ Pfad: %2</translation>
         <source>重复文件比对失败</source>
         <translation>Duplikatvergleich fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>还没有虚拟文件夹。在左侧“虚拟文件系统”下新建一个，再把文件拖进去。</source>
+        <translation>Noch keine virtuellen Ordner. Legen Sie links unter „Virtuelles Dateisystem“ einen an und ziehen Sie Dateien hinein.</translation>
+    </message>
+    <message>
+        <source>回收站是空的。</source>
+        <translation>Der Papierkorb ist leer.</translation>
+    </message>
+    <message>
+        <source>没有发现重复文件。</source>
+        <translation>Keine doppelten Dateien gefunden.</translation>
+    </message>
+    <message>
+        <source>这里没有文件。</source>
+        <translation>Hier sind keine Dateien.</translation>
+    </message>
+    <message>
+        <source>搜索“%1”：找到 %2 个文件</source>
+        <translation>Suche „%1“: %2 Dateien gefunden</translation>
+    </message>
+    <message>
+        <source>没有与“%1”匹配的文件。</source>
+        <translation>Keine Dateien passen zu „%1“.</translation>
+    </message>
+    <message>
+        <source>集合“%1”：%2 个文件</source>
+        <translation>Sammlung „%1“: %2 Dateien</translation>
+    </message>
+    <message>
+        <source>没有文件符合这个集合的条件。</source>
+        <translation>Keine Dateien erfüllen die Bedingungen dieser Sammlung.</translation>
+    </message>
+    <message>
+        <source>最近修改的 %1 个文件</source>
+        <translation>%1 zuletzt geänderte Dateien</translation>
+    </message>
+    <message>
+        <source>%1 个文件</source>
+        <translation>%1 Dateien</translation>
+    </message>
+    <message>
+        <source>库中还没有文件。点击“添加位置”选择一个文件夹，建立索引后文件会显示在这里。</source>
+        <translation>Die Bibliothek enthält noch keine Dateien. Klicken Sie auf „Ort hinzufügen“ und wählen Sie einen Ordner; sobald er indiziert ist, erscheinen seine Dateien hier.</translation>
+    </message>
 </context>
 <context>
     <name>OcrEngine</name>
@@ -1646,34 +1694,6 @@ Pfad: %2</translation>
 </context>
 <context>
     <name>PlanView</name>
-    <message>
-        <source>图片</source>
-        <translation>Bilder</translation>
-    </message>
-    <message>
-        <source>视频</source>
-        <translation>Videos</translation>
-    </message>
-    <message>
-        <source>音频</source>
-        <translation>Audio</translation>
-    </message>
-    <message>
-        <source>文档</source>
-        <translation>Dokumente</translation>
-    </message>
-    <message>
-        <source>压缩包</source>
-        <translation>Archive</translation>
-    </message>
-    <message>
-        <source>程序与代码</source>
-        <translation>Programme und Code</translation>
-    </message>
-    <message>
-        <source>其他</source>
-        <translation>Sonstige</translation>
-    </message>
     <message>
         <source>方案维度</source>
         <translation>Gliederung</translation>
@@ -1732,6 +1752,14 @@ Pfad: %2</translation>
             <numerusform>%Ln Gruppe im Plan. Klicken Sie auf einen Eintrag, um seine Dateien zu sehen (höchstens 500)</numerusform>
             <numerusform>%Ln Gruppen im Plan. Klicken Sie auf einen Eintrag, um seine Dateien zu sehen (höchstens 500)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>选择左侧的分组，查看其中的文件。</source>
+        <translation>Wählen Sie links eine Gruppe, um ihre Dateien zu sehen.</translation>
+    </message>
+    <message>
+        <source>暂无文件类型，可在“文件类型配置”中添加</source>
+        <translation>Noch keine Dateitypen. Fügen Sie sie unter „Dateitypen konfigurieren“ hinzu</translation>
     </message>
 </context>
 <context>

@@ -204,6 +204,10 @@ Example: tag:photos bigger:1MB older:30d</translation>
         <source>%1 组是同一文件的硬链接，删除不释放空间，未计入。</source>
         <translation>%1 group(s) are hard links to one file; deleting them frees no space, so they are not counted.</translation>
     </message>
+    <message>
+        <source>（无扩展名）</source>
+        <translation>(no extension)</translation>
+    </message>
 </context>
 <context>
     <name>Database</name>
@@ -1633,8 +1637,6 @@ Offline: cannot be read at the moment; all its file records are kept</translatio
         <translation>Duplicate comparison completed: %1 group(s) confirmed · %2 group(s) of hard links · compared %3 group(s) in this run · took %4 seconds</translation>
     </message>
     <message>
-        <source>重复文件比对失败</source>
-        <translation>Duplicate comparison failed</translation>
         <source>还没有虚拟文件夹。在左侧“虚拟文件系统”下新建一个，再把文件拖进去。</source>
         <translation>No virtual folders yet. Create one under “Virtual File System” on the left, then drag files into it.</translation>
     </message>
@@ -1677,6 +1679,10 @@ Offline: cannot be read at the moment; all its file records are kept</translatio
     <message>
         <source>库中还没有文件。点击“添加位置”选择一个文件夹，建立索引后文件会显示在这里。</source>
         <translation>The library has no files yet. Click “Add Location” and choose a folder; once it is indexed, its files appear here.</translation>
+    </message>
+    <message>
+        <source>重复文件比对失败</source>
+        <translation>Duplicate comparison failed</translation>
     </message>
 </context>
 <context>
@@ -1739,34 +1745,6 @@ Offline: cannot be read at the moment; all its file records are kept</translatio
     <message>
         <source>%1 年</source>
         <translation>%1</translation>
-    </message>
-    <message>
-        <source>图片</source>
-        <translation>Images</translation>
-    </message>
-    <message>
-        <source>视频</source>
-        <translation>Videos</translation>
-    </message>
-    <message>
-        <source>音频</source>
-        <translation>Audio</translation>
-    </message>
-    <message>
-        <source>文档</source>
-        <translation>Documents</translation>
-    </message>
-    <message>
-        <source>压缩包</source>
-        <translation>Archives</translation>
-    </message>
-    <message>
-        <source>程序与代码</source>
-        <translation>Programs &amp; Code</translation>
-    </message>
-    <message>
-        <source>其他</source>
-        <translation>Other</translation>
     </message>
     <message numerus="yes">
         <source>共 %Ln 个方案分组，点击节点下钻查看文件（最多显示 500 条）</source>

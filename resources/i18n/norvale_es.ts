@@ -438,6 +438,10 @@ Ejemplo: tag:fotos bigger:1MB older:30d</translation>
         <source>图片</source>
         <translation>Imagen</translation>
     </message>
+    <message>
+        <source>选择一个文件以查看详情</source>
+        <translation>Seleccione un archivo para ver sus detalles</translation>
+    </message>
 </context>
 <context>
     <name>DuplicateVerifier</name>
@@ -1636,6 +1640,50 @@ Ruta: %2</translation>
         <source>重复文件比对失败</source>
         <translation>Error en la comparación de duplicados</translation>
     </message>
+    <message>
+        <source>还没有虚拟文件夹。在左侧“虚拟文件系统”下新建一个，再把文件拖进去。</source>
+        <translation>Aún no hay carpetas virtuales. Cree una en «Sistema de archivos virtual» a la izquierda y arrastre archivos a ella.</translation>
+    </message>
+    <message>
+        <source>回收站是空的。</source>
+        <translation>La papelera está vacía.</translation>
+    </message>
+    <message>
+        <source>没有发现重复文件。</source>
+        <translation>No se encontraron archivos duplicados.</translation>
+    </message>
+    <message>
+        <source>这里没有文件。</source>
+        <translation>Aquí no hay archivos.</translation>
+    </message>
+    <message>
+        <source>搜索“%1”：找到 %2 个文件</source>
+        <translation>Búsqueda «%1»: %2 archivos encontrados</translation>
+    </message>
+    <message>
+        <source>没有与“%1”匹配的文件。</source>
+        <translation>Ningún archivo coincide con «%1».</translation>
+    </message>
+    <message>
+        <source>集合“%1”：%2 个文件</source>
+        <translation>Colección «%1»: %2 archivos</translation>
+    </message>
+    <message>
+        <source>没有文件符合这个集合的条件。</source>
+        <translation>Ningún archivo cumple las condiciones de esta colección.</translation>
+    </message>
+    <message>
+        <source>最近修改的 %1 个文件</source>
+        <translation>%1 archivos modificados recientemente</translation>
+    </message>
+    <message>
+        <source>%1 个文件</source>
+        <translation>%1 archivos</translation>
+    </message>
+    <message>
+        <source>库中还没有文件。点击“添加位置”选择一个文件夹，建立索引后文件会显示在这里。</source>
+        <translation>La biblioteca aún no tiene archivos. Haga clic en «Añadir ubicación» y elija una carpeta; cuando esté indexada, sus archivos aparecerán aquí.</translation>
+    </message>
 </context>
 <context>
     <name>OcrEngine</name>
@@ -1646,34 +1694,6 @@ Ruta: %2</translation>
 </context>
 <context>
     <name>PlanView</name>
-    <message>
-        <source>图片</source>
-        <translation>Imágenes</translation>
-    </message>
-    <message>
-        <source>视频</source>
-        <translation>Vídeos</translation>
-    </message>
-    <message>
-        <source>音频</source>
-        <translation>Audio</translation>
-    </message>
-    <message>
-        <source>文档</source>
-        <translation>Documentos</translation>
-    </message>
-    <message>
-        <source>压缩包</source>
-        <translation>Archivos comprimidos</translation>
-    </message>
-    <message>
-        <source>程序与代码</source>
-        <translation>Programas y código</translation>
-    </message>
-    <message>
-        <source>其他</source>
-        <translation>Otros</translation>
-    </message>
     <message>
         <source>方案维度</source>
         <translation>Criterio del plan</translation>
@@ -1732,6 +1752,14 @@ Ruta: %2</translation>
             <numerusform>%Ln grupo en el plan. Haga clic en un nodo para ver sus archivos (500 como máximo)</numerusform>
             <numerusform>%Ln grupos en el plan. Haga clic en un nodo para ver sus archivos (500 como máximo)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>选择左侧的分组，查看其中的文件。</source>
+        <translation>Seleccione un grupo a la izquierda para ver sus archivos.</translation>
+    </message>
+    <message>
+        <source>暂无文件类型，可在“文件类型配置”中添加</source>
+        <translation>Aún no hay tipos de archivo. Añádalos en la configuración de tipos de archivo</translation>
     </message>
 </context>
 <context>

@@ -438,6 +438,10 @@ Exemple&#xa0;: tag:photos bigger:1MB older:30d</translation>
         <source>图片</source>
         <translation>Image</translation>
     </message>
+    <message>
+        <source>选择一个文件以查看详情</source>
+        <translation>Sélectionnez un fichier pour voir ses détails</translation>
+    </message>
 </context>
 <context>
     <name>DuplicateVerifier</name>
@@ -1636,6 +1640,50 @@ Chemin&#xa0;: %2</translation>
         <source>重复文件比对失败</source>
         <translation>Échec de la comparaison des doublons</translation>
     </message>
+    <message>
+        <source>还没有虚拟文件夹。在左侧“虚拟文件系统”下新建一个，再把文件拖进去。</source>
+        <translation>Aucun dossier virtuel pour l’instant. Créez-en un sous «&#xa0;Système de fichiers virtuel&#xa0;» à gauche, puis glissez-y des fichiers.</translation>
+    </message>
+    <message>
+        <source>回收站是空的。</source>
+        <translation>La corbeille est vide.</translation>
+    </message>
+    <message>
+        <source>没有发现重复文件。</source>
+        <translation>Aucun fichier en double trouvé.</translation>
+    </message>
+    <message>
+        <source>这里没有文件。</source>
+        <translation>Aucun fichier ici.</translation>
+    </message>
+    <message>
+        <source>搜索“%1”：找到 %2 个文件</source>
+        <translation>Recherche «&#xa0;%1&#xa0;»&#xa0;: %2 fichiers trouvés</translation>
+    </message>
+    <message>
+        <source>没有与“%1”匹配的文件。</source>
+        <translation>Aucun fichier ne correspond à «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>集合“%1”：%2 个文件</source>
+        <translation>Collection «&#xa0;%1&#xa0;»&#xa0;: %2 fichiers</translation>
+    </message>
+    <message>
+        <source>没有文件符合这个集合的条件。</source>
+        <translation>Aucun fichier ne remplit les conditions de cette collection.</translation>
+    </message>
+    <message>
+        <source>最近修改的 %1 个文件</source>
+        <translation>%1 fichiers modifiés récemment</translation>
+    </message>
+    <message>
+        <source>%1 个文件</source>
+        <translation>%1 fichiers</translation>
+    </message>
+    <message>
+        <source>库中还没有文件。点击“添加位置”选择一个文件夹，建立索引后文件会显示在这里。</source>
+        <translation>La bibliothèque ne contient encore aucun fichier. Cliquez sur «&#xa0;Ajouter un emplacement&#xa0;» et choisissez un dossier&#xa0;; une fois indexé, ses fichiers apparaissent ici.</translation>
+    </message>
 </context>
 <context>
     <name>OcrEngine</name>
@@ -1646,34 +1694,6 @@ Chemin&#xa0;: %2</translation>
 </context>
 <context>
     <name>PlanView</name>
-    <message>
-        <source>图片</source>
-        <translation>Images</translation>
-    </message>
-    <message>
-        <source>视频</source>
-        <translation>Vidéos</translation>
-    </message>
-    <message>
-        <source>音频</source>
-        <translation>Audio</translation>
-    </message>
-    <message>
-        <source>文档</source>
-        <translation>Documents</translation>
-    </message>
-    <message>
-        <source>压缩包</source>
-        <translation>Archives</translation>
-    </message>
-    <message>
-        <source>程序与代码</source>
-        <translation>Programmes et code</translation>
-    </message>
-    <message>
-        <source>其他</source>
-        <translation>Autres</translation>
-    </message>
     <message>
         <source>方案维度</source>
         <translation>Critère du plan</translation>
@@ -1732,6 +1752,14 @@ Chemin&#xa0;: %2</translation>
             <numerusform>%Ln groupe dans le plan. Cliquez sur un nœud pour voir ses fichiers (500 au plus)</numerusform>
             <numerusform>%Ln groupes dans le plan. Cliquez sur un nœud pour voir ses fichiers (500 au plus)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>选择左侧的分组，查看其中的文件。</source>
+        <translation>Sélectionnez un groupe à gauche pour voir ses fichiers.</translation>
+    </message>
+    <message>
+        <source>暂无文件类型，可在“文件类型配置”中添加</source>
+        <translation>Aucun type de fichier pour l’instant. Ajoutez-en dans la configuration des types de fichiers</translation>
     </message>
 </context>
 <context>

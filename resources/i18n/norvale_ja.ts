@@ -437,6 +437,10 @@
         <source>图片</source>
         <translation>画像</translation>
     </message>
+    <message>
+        <source>选择一个文件以查看详情</source>
+        <translation>ファイルを選択すると詳細が表示されます</translation>
+    </message>
 </context>
 <context>
     <name>DuplicateVerifier</name>
@@ -1630,6 +1634,50 @@
         <source>重复文件比对失败</source>
         <translation>重複ファイルの比較に失敗しました</translation>
     </message>
+    <message>
+        <source>还没有虚拟文件夹。在左侧“虚拟文件系统”下新建一个，再把文件拖进去。</source>
+        <translation>仮想フォルダーはまだありません。左側の「仮想ファイルシステム」の下に作成し、ファイルをドラッグしてください。</translation>
+    </message>
+    <message>
+        <source>回收站是空的。</source>
+        <translation>ごみ箱は空です。</translation>
+    </message>
+    <message>
+        <source>没有发现重复文件。</source>
+        <translation>重複ファイルは見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>这里没有文件。</source>
+        <translation>ここにはファイルがありません。</translation>
+    </message>
+    <message>
+        <source>搜索“%1”：找到 %2 个文件</source>
+        <translation>検索「%1」：%2 件のファイルが見つかりました</translation>
+    </message>
+    <message>
+        <source>没有与“%1”匹配的文件。</source>
+        <translation>「%1」に一致するファイルはありません。</translation>
+    </message>
+    <message>
+        <source>集合“%1”：%2 个文件</source>
+        <translation>コレクション「%1」：%2 件のファイル</translation>
+    </message>
+    <message>
+        <source>没有文件符合这个集合的条件。</source>
+        <translation>このコレクションの条件に合うファイルはありません。</translation>
+    </message>
+    <message>
+        <source>最近修改的 %1 个文件</source>
+        <translation>最近変更された %1 件のファイル</translation>
+    </message>
+    <message>
+        <source>%1 个文件</source>
+        <translation>%1 件のファイル</translation>
+    </message>
+    <message>
+        <source>库中还没有文件。点击“添加位置”选择一个文件夹，建立索引后文件会显示在这里。</source>
+        <translation>ライブラリにはまだファイルがありません。「場所を追加」をクリックしてフォルダーを選ぶと、インデックス作成後にファイルがここに表示されます。</translation>
+    </message>
 </context>
 <context>
     <name>OcrEngine</name>
@@ -1640,34 +1688,6 @@
 </context>
 <context>
     <name>PlanView</name>
-    <message>
-        <source>图片</source>
-        <translation>画像</translation>
-    </message>
-    <message>
-        <source>视频</source>
-        <translation>ビデオ</translation>
-    </message>
-    <message>
-        <source>音频</source>
-        <translation>オーディオ</translation>
-    </message>
-    <message>
-        <source>文档</source>
-        <translation>ドキュメント</translation>
-    </message>
-    <message>
-        <source>压缩包</source>
-        <translation>圧縮ファイル</translation>
-    </message>
-    <message>
-        <source>程序与代码</source>
-        <translation>プログラムとコード</translation>
-    </message>
-    <message>
-        <source>其他</source>
-        <translation>その他</translation>
-    </message>
     <message>
         <source>方案维度</source>
         <translation>分け方</translation>
@@ -1725,6 +1745,14 @@
         <translation>
             <numerusform>プランのグループは全 %Ln 個です。ノードをクリックするとファイルを表示します（最大 500 件）</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>选择左侧的分组，查看其中的文件。</source>
+        <translation>左側のグループを選択すると、そのファイルが表示されます。</translation>
+    </message>
+    <message>
+        <source>暂无文件类型，可在“文件类型配置”中添加</source>
+        <translation>ファイルの種類はまだありません。「ファイルの種類の設定」で追加してください</translation>
     </message>
 </context>
 <context>

@@ -437,6 +437,10 @@
         <source>图片</source>
         <translation>이미지</translation>
     </message>
+    <message>
+        <source>选择一个文件以查看详情</source>
+        <translation>파일을 선택하면 세부 정보가 표시됩니다</translation>
+    </message>
 </context>
 <context>
     <name>DuplicateVerifier</name>
@@ -1630,6 +1634,50 @@
         <source>重复文件比对失败</source>
         <translation>중복 파일 비교 실패</translation>
     </message>
+    <message>
+        <source>还没有虚拟文件夹。在左侧“虚拟文件系统”下新建一个，再把文件拖进去。</source>
+        <translation>아직 가상 폴더가 없습니다. 왼쪽의 “가상 파일 시스템” 아래에 하나 만들고 파일을 끌어다 놓으세요.</translation>
+    </message>
+    <message>
+        <source>回收站是空的。</source>
+        <translation>휴지통이 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>没有发现重复文件。</source>
+        <translation>중복 파일을 찾지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>这里没有文件。</source>
+        <translation>여기에는 파일이 없습니다.</translation>
+    </message>
+    <message>
+        <source>搜索“%1”：找到 %2 个文件</source>
+        <translation>검색 “%1”: 파일 %2개 찾음</translation>
+    </message>
+    <message>
+        <source>没有与“%1”匹配的文件。</source>
+        <translation>“%1”와(과) 일치하는 파일이 없습니다.</translation>
+    </message>
+    <message>
+        <source>集合“%1”：%2 个文件</source>
+        <translation>컬렉션 “%1”: 파일 %2개</translation>
+    </message>
+    <message>
+        <source>没有文件符合这个集合的条件。</source>
+        <translation>이 컬렉션의 조건에 맞는 파일이 없습니다.</translation>
+    </message>
+    <message>
+        <source>最近修改的 %1 个文件</source>
+        <translation>최근 수정한 파일 %1개</translation>
+    </message>
+    <message>
+        <source>%1 个文件</source>
+        <translation>파일 %1개</translation>
+    </message>
+    <message>
+        <source>库中还没有文件。点击“添加位置”选择一个文件夹，建立索引后文件会显示在这里。</source>
+        <translation>라이브러리에 아직 파일이 없습니다. “위치 추가”를 클릭해 폴더를 선택하면 색인 후 파일이 여기에 표시됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>OcrEngine</name>
@@ -1640,34 +1688,6 @@
 </context>
 <context>
     <name>PlanView</name>
-    <message>
-        <source>图片</source>
-        <translation>이미지</translation>
-    </message>
-    <message>
-        <source>视频</source>
-        <translation>비디오</translation>
-    </message>
-    <message>
-        <source>音频</source>
-        <translation>오디오</translation>
-    </message>
-    <message>
-        <source>文档</source>
-        <translation>문서</translation>
-    </message>
-    <message>
-        <source>压缩包</source>
-        <translation>압축 파일</translation>
-    </message>
-    <message>
-        <source>程序与代码</source>
-        <translation>프로그램 및 코드</translation>
-    </message>
-    <message>
-        <source>其他</source>
-        <translation>기타</translation>
-    </message>
     <message>
         <source>方案维度</source>
         <translation>정리 기준</translation>
@@ -1725,6 +1745,14 @@
         <translation>
             <numerusform>계획 그룹 총 %Ln개. 노드를 클릭하면 파일을 봅니다(최대 500개 표시)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>选择左侧的分组，查看其中的文件。</source>
+        <translation>왼쪽에서 그룹을 선택하면 해당 파일이 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>暂无文件类型，可在“文件类型配置”中添加</source>
+        <translation>아직 파일 형식이 없습니다. “파일 형식 구성”에서 추가하세요</translation>
     </message>
 </context>
 <context>

@@ -609,4 +609,18 @@ T = {
         "Duplikatvergleich abgeschlossen: bestätigte Gruppen %1 · Gruppen aus Hardlinks %2 · in diesem Lauf "
         "verglichen %3 · %4 Sekunden",
     "重复文件比对失败": "Duplikatvergleich fehlgeschlagen",
+    '还没有虚拟文件夹。在左侧“虚拟文件系统”下新建一个，再把文件拖进去。': 'Noch keine virtuellen Ordner. Legen Sie links unter „Virtuelles Dateisystem“ einen an und ziehen Sie Dateien hinein.',
+    '回收站是空的。': 'Der Papierkorb ist leer.',
+    '没有发现重复文件。': 'Keine doppelten Dateien gefunden.',
+    '这里没有文件。': 'Hier sind keine Dateien.',
+    '搜索“%1”：找到 %2 个文件': 'Suche „%1“: %2 Dateien gefunden',
+    '没有与“%1”匹配的文件。': 'Keine Dateien passen zu „%1“.',
+    '集合“%1”：%2 个文件': 'Sammlung „%1“: %2 Dateien',
+    '没有文件符合这个集合的条件。': 'Keine Dateien erfüllen die Bedingungen dieser Sammlung.',
+    '最近修改的 %1 个文件': '%1 zuletzt geänderte Dateien',
+    '%1 个文件': '%1 Dateien',
+    '库中还没有文件。点击“添加位置”选择一个文件夹，建立索引后文件会显示在这里。': 'Die Bibliothek enthält noch keine Dateien. Klicken Sie auf „Ort hinzufügen“ und wählen Sie einen Ordner; sobald er indiziert ist, erscheinen seine Dateien hier.',
+    '选择一个文件以查看详情': 'Wählen Sie eine Datei, um ihre Details zu sehen',
+    '暂无文件类型，可在“文件类型配置”中添加': 'Noch keine Dateitypen. Fügen Sie sie unter „Dateitypen konfigurieren“ hinzu',
+    '选择左侧的分组，查看其中的文件。': 'Wählen Sie links eine Gruppe, um ihre Dateien zu sehen.',
 }

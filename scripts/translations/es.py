@@ -602,4 +602,18 @@ T = {
         "Comparación de duplicados completada: grupos confirmados %1 · grupos de vínculos físicos %2 · comparados "
         "en esta ejecución %3 · %4 segundos",
     "重复文件比对失败": "Error en la comparación de duplicados",
+    '还没有虚拟文件夹。在左侧“虚拟文件系统”下新建一个，再把文件拖进去。': 'Aún no hay carpetas virtuales. Cree una en «Sistema de archivos virtual» a la izquierda y arrastre archivos a ella.',
+    '回收站是空的。': 'La papelera está vacía.',
+    '没有发现重复文件。': 'No se encontraron archivos duplicados.',
+    '这里没有文件。': 'Aquí no hay archivos.',
+    '搜索“%1”：找到 %2 个文件': 'Búsqueda «%1»: %2 archivos encontrados',
+    '没有与“%1”匹配的文件。': 'Ningún archivo coincide con «%1».',
+    '集合“%1”：%2 个文件': 'Colección «%1»: %2 archivos',
+    '没有文件符合这个集合的条件。': 'Ningún archivo cumple las condiciones de esta colección.',
+    '最近修改的 %1 个文件': '%1 archivos modificados recientemente',
+    '%1 个文件': '%1 archivos',
+    '库中还没有文件。点击“添加位置”选择一个文件夹，建立索引后文件会显示在这里。': 'La biblioteca aún no tiene archivos. Haga clic en «Añadir ubicación» y elija una carpeta; cuando esté indexada, sus archivos aparecerán aquí.',
+    '选择一个文件以查看详情': 'Seleccione un archivo para ver sus detalles',
+    '暂无文件类型，可在“文件类型配置”中添加': 'Aún no hay tipos de archivo. Añádalos en la configuración de tipos de archivo',
+    '选择左侧的分组，查看其中的文件。': 'Seleccione un grupo a la izquierda para ver sus archivos.',
 }

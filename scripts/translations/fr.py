@@ -614,6 +614,20 @@ T = {
         "Comparaison des doublons terminée : groupes confirmés %1 · groupes de liens physiques %2 · comparés cette "
         "fois %3 · %4 secondes",
     "重复文件比对失败": "Échec de la comparaison des doublons",
+    '还没有虚拟文件夹。在左侧“虚拟文件系统”下新建一个，再把文件拖进去。': 'Aucun dossier virtuel pour l’instant. Créez-en un sous « Système de fichiers virtuel » à gauche, puis glissez-y des fichiers.',
+    '回收站是空的。': 'La corbeille est vide.',
+    '没有发现重复文件。': 'Aucun fichier en double trouvé.',
+    '这里没有文件。': 'Aucun fichier ici.',
+    '搜索“%1”：找到 %2 个文件': 'Recherche « %1 » : %2 fichiers trouvés',
+    '没有与“%1”匹配的文件。': 'Aucun fichier ne correspond à « %1 ».',
+    '集合“%1”：%2 个文件': 'Collection « %1 » : %2 fichiers',
+    '没有文件符合这个集合的条件。': 'Aucun fichier ne remplit les conditions de cette collection.',
+    '最近修改的 %1 个文件': '%1 fichiers modifiés récemment',
+    '%1 个文件': '%1 fichiers',
+    '库中还没有文件。点击“添加位置”选择一个文件夹，建立索引后文件会显示在这里。': 'La bibliothèque ne contient encore aucun fichier. Cliquez sur « Ajouter un emplacement » et choisissez un dossier ; une fois indexé, ses fichiers apparaissent ici.',
+    '选择一个文件以查看详情': 'Sélectionnez un fichier pour voir ses détails',
+    '暂无文件类型，可在“文件类型配置”中添加': 'Aucun type de fichier pour l’instant. Ajoutez-en dans la configuration des types de fichiers',
+    '选择左侧的分组，查看其中的文件。': 'Sélectionnez un groupe à gauche pour voir ses fichiers.',
 }
 
 
