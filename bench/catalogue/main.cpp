@@ -34,35 +34,6 @@ constexpr int kPage = 600; // the file list's page
 // The first word of every figure's name.
 QString g_prefix = QStringLiteral("catalogue");
 
-// The statements the store's own connection runs while `g_recording` is set,
-// for raw twins of operations whose statements the store chooses at run time.
-bool g_recording = false;
-QStringList g_statements;
-
-int recordStatement(unsigned type, void *, void *statement, void *)
-{
-    if (type == SQLITE_TRACE_STMT && g_recording) {
-        if (const char *sql = sqlite3_sql(static_cast<sqlite3_stmt *>(statement)))
-            g_statements.append(QString::fromUtf8(sql));
-    }
-    return 0;
-}
-
-int traceConnection(sqlite3 *db, char **, const sqlite3_api_routines *)
-{
-    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, recordStatement, nullptr);
-    return SQLITE_OK;
-}
-
-QStringList statementsOf(const std::function<void()> &op)
-{
-    g_statements.clear();
-    g_recording = true;
-    op();
-    g_recording = false;
-    return g_statements;
-}
-
 // A parameter of a raw statement.
 struct Param {
     QString text;
@@ -230,15 +201,11 @@ int main(int argc, char **argv)
     if (args.size() > 3)
         g_prefix = args.at(3);
     Database db;
-    // The "void (*)(void)" type is the registration's own way of taking any entry point.
-    const auto trace = reinterpret_cast<void (*)(void)>(traceConnection);
-    sqlite3_auto_extension(trace);
     // The first open of a catalogue written before the substring index and
     // the kept counts fills them: that one-off cost shows here.
     const double openStart = nowMs();
     const bool opened = db.open(path);
     const double openMs = nowMs() - openStart;
-    sqlite3_cancel_auto_extension(trace);
     if (!opened) {
         benchSay(QStringLiteral("cannot open %1: %2").arg(path, db.lastError()));
         return 1;
