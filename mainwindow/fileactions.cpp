@@ -167,7 +167,7 @@ void FileActions::moveToTrash(const QList<FileRow> &rows)
     if (!result.moved.isEmpty())
         m_stack.push(new TrashCommand(m_ops, result.moved, rows));
     emit statusMessage(
-        tr("已移入应用回收站 %1/%2 个条目").arg(result.movedCount).arg(result.attempted), 5000);
+        tr("已移入应用回收站 %1/%Ln 个条目", nullptr, result.attempted).arg(result.movedCount), 5000);
     emit filesChanged();
 }
 

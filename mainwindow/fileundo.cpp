@@ -140,7 +140,7 @@ FileCommand::Outcome TrashCommand::apply()
     m_items = result.moved;
     if (result.movedCount == result.attempted)
         return {};
-    return {{}, tr("已移入应用回收站 %1/%2 个条目").arg(result.movedCount).arg(result.attempted)};
+    return {{}, tr("已移入应用回收站 %1/%Ln 个条目", nullptr, result.attempted).arg(result.movedCount)};
 }
 
 TagCommand::TagCommand(FileOperations &ops, const QList<qint64> &fileIds,

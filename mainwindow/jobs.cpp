@@ -6,6 +6,7 @@
 
 #include "app/settings.h"
 #include "mainwindow/jobcontroller.h"
+#include "views/pluralcount.h"
 #include "views/dashboardview.h"
 #include "views/detailpane.h"
 #include "views/duplicatesview.h"
@@ -172,8 +173,8 @@ void Norvale::onScanProgress(qlonglong filesDone, qlonglong bytesSeen, const QSt
 {
     if (!jobs->scanRunning())
         return;
-    showJobText(tr("已索引 %1 个文件（%2）· %3")
-                    .arg(QLocale().toString(filesDone), formatSize(bytesSeen), QString()),
+    showJobText(tr("已索引 %Ln 个文件（%1）· %2", nullptr, pluralCount(filesDone))
+                    .arg(formatSize(bytesSeen), QString()),
                 currentPath);
 }
 
@@ -181,11 +182,10 @@ void Norvale::onScanFinished(qlonglong, qlonglong filesIndexed, qlonglong, qlong
                              qlonglong elapsedMs, bool viaMft)
 {
     resetJobLabel();
-    QString message = tr("索引完成：%1 个文件，用时 %2 秒")
-                          .arg(QLocale().toString(filesIndexed))
+    QString message = tr("索引完成：%Ln 个文件，用时 %1 秒", nullptr, pluralCount(filesIndexed))
                           .arg(double(elapsedMs) / 1000.0, 0, 'f', 1);
     if (errors > 0)
-        message += tr("（%1 个文件读取失败）").arg(errors);
+        message += tr("（%Ln 个文件读取失败）", nullptr, pluralCount(errors));
     message += viaMft ? tr(" · MFT 直读") : tr(" · 递归扫描（以管理员运行可启用 MFT 直读）");
 
     applyRulesInBackground();
@@ -233,8 +233,9 @@ void Norvale::onAnalysisProgress(qlonglong processed, qlonglong total, const QSt
 
 void Norvale::onAnalysisFinished(qlonglong processed, qlonglong ocrLines, qlonglong elapsedMs)
 {
-    statusBar()->showMessage(tr("内容分析完成：%1 个文件 · OCR 识别 %2 行 · 用时 %3 秒")
-                                 .arg(QLocale().toString(processed), QLocale().toString(ocrLines))
+    statusBar()->showMessage(tr("内容分析完成：%1 · %2 · 用时 %3 秒")
+                                 .arg(tr("%Ln 个文件", nullptr, pluralCount(processed)),
+                                      tr("OCR 识别 %Ln 行", nullptr, pluralCount(ocrLines)))
                                  .arg(double(elapsedMs) / 1000.0, 0, 'f', 1),
                              10000);
     updateDetailPane();
@@ -266,8 +267,8 @@ void Norvale::onVerificationProgress(qlonglong done, qlonglong total, const QStr
     if (!jobs->verificationRunning())
         return;
     showJobProgress(done, total);
-    showJobText(tr("比对重复文件 %1 / %2 组 · %3")
-                    .arg(QLocale().toString(done), QLocale().toString(total), QString()),
+    showJobText(tr("比对重复文件 %1 / %Ln 组 · %2", nullptr, pluralCount(total))
+                    .arg(QLocale().toString(done), QString()),
                 currentPath);
 }
 
@@ -280,10 +281,11 @@ void Norvale::onVerificationFinished(qlonglong checked, qlonglong confirmed, qlo
     duplicatesPage->setVerifying(false);
     const QString seconds = QString::number(double(elapsedMs) / 1000.0, 'f', 1);
     const QString message = stopped
-        ? tr("重复文件比对已停止：本次比对了 %1 组，已比对的结果已保存。").arg(QLocale().toString(checked))
-        : tr("重复文件比对完成：确认 %1 组重复 · %2 组为硬链接 · 本次比对 %3 组 · 用时 %4 秒")
-              .arg(QLocale().toString(confirmed), QLocale().toString(hardLinks), QLocale().toString(checked),
-                   seconds);
+        ? tr("重复文件比对已停止：本次比对了 %Ln 组，已比对的结果已保存。", nullptr, pluralCount(checked))
+        : tr("重复文件比对完成：%1 · %2 · %3 · 用时 %4 秒")
+              .arg(tr("确认 %Ln 组重复", nullptr, pluralCount(confirmed)),
+                   tr("%Ln 组为硬链接", nullptr, pluralCount(hardLinks)),
+                   tr("本次比对 %Ln 组", nullptr, pluralCount(checked)), seconds);
     statusBar()->showMessage(message, 10000);
     if (mainStack->currentWidget() == duplicatesPage)
         duplicatesPage->reload();
@@ -383,9 +385,9 @@ void Norvale::onRulesFinished(int rulesApplied, int tagsAssigned)
     refreshNav();
     refreshView();
     if (tagsAssigned > 0)
-        statusBar()->showMessage(tr("规则标签已更新：应用 %1 条规则，赋值 %2 个标签")
-                                     .arg(rulesApplied)
-                                     .arg(tagsAssigned),
+        statusBar()->showMessage(tr("规则标签已更新：%1，%2")
+                                     .arg(tr("应用 %Ln 条规则", nullptr, rulesApplied),
+                                          tr("赋值 %Ln 个标签", nullptr, tagsAssigned)),
                                  8000);
 }
 

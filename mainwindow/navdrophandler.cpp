@@ -259,7 +259,7 @@ bool NavDropHandler::addToFolder(qint64 folderId, const QList<qint64> &ids)
     const bool added = m_db.addFilesToVirtualFolder(folderId, ids);
     if (added) {
         // The payload's count: files that were members already are in it.
-        m_host.showStatus(tr("已加入虚拟文件夹：%1 个条目").arg(ids.size()), 4000);
+        m_host.showStatus(tr("已加入虚拟文件夹：%Ln 个条目", nullptr, int(ids.size())), 4000);
         m_host.rebuildNav();
     } else {
         m_host.showStatus(tr("加入虚拟文件夹失败"), 4000);
@@ -270,7 +270,7 @@ bool NavDropHandler::addToFolder(qint64 folderId, const QList<qint64> &ids)
 void NavDropHandler::addTag(qint64 tagId, const QList<qint64> &ids)
 {
     if (m_db.addTagToFiles(tagId, ids)) {
-        m_host.showStatus(tr("已添加标签：%1 个条目").arg(ids.size()), 4000);
+        m_host.showStatus(tr("已添加标签：%Ln 个条目", nullptr, int(ids.size())), 4000);
         m_host.rebuildNav();
     } else {
         m_host.showStatus(tr("添加标签失败"), 4000);

@@ -3,6 +3,7 @@
 
 #include "mainwindow/norvale.h"
 
+#include "views/pluralcount.h"
 #include "views/dashboardview.h"
 #include "views/duplicatesview.h"
 #include "views/emptyhint.h"
@@ -163,12 +164,12 @@ void Norvale::refreshView()
 
 void Norvale::describeList(qint64 count)
 {
-    const QString files = QLocale().toString(count);
+    const int n = pluralCount(count);
     QString summary;
     QString hint = tr("这里没有文件。");
     switch (fileListSource.curView()) {
     case ViewSearch:
-        summary = tr("搜索“%1”：找到 %2 个文件").arg(fileListSource.searchText(), files);
+        summary = tr("搜索“%1”：找到 %Ln 个文件", nullptr, n).arg(fileListSource.searchText());
         hint = tr("没有与“%1”匹配的文件。").arg(fileListSource.searchText());
         break;
     case ViewCollection: {
@@ -177,15 +178,15 @@ void Norvale::describeList(qint64 count)
             if (c.id == fileListSource.ids().collectionId)
                 name = c.name;
         }
-        summary = tr("集合“%1”：%2 个文件").arg(name, files);
+        summary = tr("集合“%1”：%Ln 个文件", nullptr, n).arg(name);
         hint = tr("没有文件符合这个集合的条件。");
         break;
     }
     case ViewRecent:
-        summary = tr("最近修改的 %1 个文件").arg(files);
+        summary = tr("最近修改的 %Ln 个文件", nullptr, n);
         break;
     default:
-        summary = tr("%1 个文件").arg(files);
+        summary = tr("%Ln 个文件", nullptr, n);
         break;
     }
     if (count == 0 && fileListSource.curView() != ViewSearch && db.allFileCount() == 0)

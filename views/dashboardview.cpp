@@ -2,6 +2,7 @@
 
 #include "store/database.h"
 #include "views/formatsize.h"
+#include "views/pluralcount.h"
 
 #include <QDir>
 #include <QFrame>
@@ -140,15 +141,16 @@ void DashboardView::showComparedDuplicates(const DuplicateFigures &figures)
         m_dupHeadline->setText(tr("未发现"));
         text.append(tr("比对全部内容后未发现重复的文件。"));
     } else {
-        m_dupHeadline->setText(tr("%1 组").arg(grouped(figures.confirmedGroups)));
+        m_dupHeadline->setText(tr("%Ln 组", nullptr, pluralCount(figures.confirmedGroups)));
         text.append(tr("经全部内容比对确认的重复副本共占用 %1，去重后可释放该空间（不会自动删除任何文件）。")
                         .arg(formatSize(figures.confirmedBytes)));
     }
     if (figures.uncheckedGroups > 0)
-        text.append(tr("另有 %1 组（按指纹约 %2）在比对后新增或有改动，尚未比对内容。")
-                        .arg(grouped(figures.uncheckedGroups), formatSize(figures.uncheckedBytes)));
+        text.append(tr("另有 %Ln 组（按指纹约 %1）在比对后新增或有改动，尚未比对内容。", nullptr,
+                           pluralCount(figures.uncheckedGroups))
+                        .arg(formatSize(figures.uncheckedBytes)));
     if (figures.hardLinkGroups > 0)
-        text.append(tr("%1 组是同一文件的硬链接，删除不释放空间，未计入。").arg(grouped(figures.hardLinkGroups)));
+        text.append(tr("%Ln 组是同一文件的硬链接，删除不释放空间，未计入。", nullptr, pluralCount(figures.hardLinkGroups)));
     m_dupText->setText(text.join(QLatin1Char('\n')));
 }
 
@@ -183,7 +185,7 @@ void DashboardView::reload(Database *db)
         const qint64 largest = types.first().bytes;
         for (const ExtensionStat &type : types) {
             setBar(addBarRow(m_typesBody, type.extension.isEmpty() ? tr("（无扩展名）") : type.extension, 150, true),
-                   percentOf(type.bytes, largest), tr("%1 个 · %2").arg(grouped(type.count), formatSize(type.bytes)));
+                   percentOf(type.bytes, largest), tr("%Ln 个 · %1", nullptr, pluralCount(type.count)).arg(formatSize(type.bytes)));
         }
         alignValues(m_typesBody);
     }
@@ -207,7 +209,7 @@ void DashboardView::reload(Database *db)
         m_dupHeadline->setText(tr("未发现"));
         m_dupText->setText(tr("未发现指纹重复的文件。可在“视图 → 重复文件”中查看明细。"));
     } else {
-        m_dupHeadline->setText(tr("%1 组").arg(grouped(stats.duplicateGroupTotal)));
+        m_dupHeadline->setText(tr("%Ln 组", nullptr, pluralCount(stats.duplicateGroupTotal)));
         m_dupText->setText(tr("按指纹识别的疑似重复副本共占用 %1，去重后可释放该空间（不会自动删除任何文件）。")
                                .arg(formatSize(stats.duplicateBytes)));
     }
@@ -221,7 +223,7 @@ void DashboardView::reload(Database *db)
     m_noImagesText->setVisible(stats.imageCount < 1);
 
     m_tagsHeadline->setText(
-        tr("%1 / %2 个文件已打标签").arg(grouped(stats.taggedFileCount), grouped(stats.fileCount)));
+        tr("%1 / %Ln 个文件已打标签", nullptr, pluralCount(stats.fileCount)).arg(grouped(stats.taggedFileCount)));
     m_tagsBar->setValue(percentOf(stats.taggedFileCount, stats.fileCount));
     const qint64 tagCount = open ? db->listTags().size() : 0;
     m_tagsText->setText(tr("标签 %1 · 规则 %2 · 动态集合 %3")

@@ -1,6 +1,7 @@
 #include "views/duplicatesview.h"
 
 #include "views/duplicateremover.h"
+#include "views/pluralcount.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -272,9 +273,8 @@ void DuplicatesView::appendGroupRows(int firstGroup)
     for (int g = firstGroup; g < m_groups.size(); ++g) {
         const DuplicateGroup &group = m_groups.at(g);
         auto *header = new QTreeWidgetItem;
-        QString title = tr("分组 #%1  （%2 个文件，可回收 %3）")
-                            .arg(QString::number(g + 1), QString::number(group.files.size()),
-                                 shortSize(group.reclaimableBytes));
+        QString title = tr("分组 #%1  （%Ln 个文件，可回收 %2）", nullptr, int(group.files.size()))
+                            .arg(QString::number(g + 1), shortSize(group.reclaimableBytes));
         if (m_contentChecked) {
             switch (group.check) {
             case DuplicateCheck::Confirmed:
@@ -449,10 +449,10 @@ void DuplicatesView::updateSummary()
         hardLinks += group.check == DuplicateCheck::HardLinks ? 1 : 0;
     }
     const QString text = m_hasMore
-        ? tr("已加载 %1 组重复文件（向下滚动加载更多），可回收 %2   |   已勾选 %3 个（%4）")
-        : tr("共 %1 组重复文件，可回收 %2   |   已勾选 %3 个（%4）");
-    QString summary = text.arg(QString::number(counted), shortSize(reclaimable), QString::number(checkedCount),
-                               shortSize(checkedBytes));
+        ? tr("已加载 %1（向下滚动加载更多），可回收 %2   |   %3")
+        : tr("共 %1，可回收 %2   |   %3");
+    QString summary = text.arg(tr("%Ln 组重复文件", nullptr, pluralCount(counted)), shortSize(reclaimable),
+                               tr("已勾选 %Ln 个（%1）", nullptr, pluralCount(checkedCount)).arg(shortSize(checkedBytes)));
     if (m_contentChecked) {
         summary += tr("   |   已确认 %1 组 · 未比对 %2 组 · 硬链接 %3 组")
                        .arg(QString::number(confirmed), QString::number(counted - confirmed),
@@ -488,8 +488,9 @@ void DuplicatesView::onDeleteChecked()
 
     const auto answer = QMessageBox::question(
         this, tr("删除确认"),
-        tr("将把 %1 个重复副本移入应用回收站，可随时恢复。\n预计释放空间：%2\n\n是否继续？")
-            .arg(QString::number(marked.size()), shortSize(markedBytes)),
+        tr("将把 %Ln 个重复副本移入应用回收站，可随时恢复。\n预计释放空间：%1\n\n是否继续？", nullptr,
+           int(marked.size()))
+            .arg(shortSize(markedBytes)),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
@@ -540,16 +541,18 @@ void DuplicatesView::onDeleteChecked()
     emit changed();
 
     const QString movedText =
-        cancelled ? tr("已取消：已移入回收站 %1 个文件，其余勾选项未处理。") : tr("已移入回收站 %1 个文件。");
+        cancelled ? tr("已取消：已移入回收站 %Ln 个文件，其余勾选项未处理。", nullptr, moved)
+                  : tr("已移入回收站 %Ln 个文件。", nullptr, moved);
     QString text = failed.isEmpty()
-        ? movedText.arg(moved)
+        ? movedText
         : tr("成功 %1 个，失败 %2 个：\n%3")
               .arg(QString::number(moved), QString::number(failed.size()),
                    failed.join(QLatin1Char('\n')));
     if (!notExact.isEmpty()) {
         text += QStringLiteral("\n\n")
-            + tr("以下 %1 个文件与保留的副本内容不同，不是完全相同的副本，未移入回收站，仍保持勾选：\n%2")
-                  .arg(QString::number(notExact.size()), notExact.join(QLatin1Char('\n')));
+            + tr("以下 %Ln 个文件与保留的副本内容不同，不是完全相同的副本，未移入回收站，仍保持勾选：\n%1", nullptr,
+                 int(notExact.size()))
+                  .arg(notExact.join(QLatin1Char('\n')));
     }
     if (failed.isEmpty() && notExact.isEmpty())
         QMessageBox::information(this, cancelled ? tr("已取消") : tr("完成"), text);

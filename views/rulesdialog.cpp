@@ -212,9 +212,9 @@ void RulesDialog::showApplied(const RuleStats &stats)
         return;
     }
     QMessageBox::information(this, tr("应用规则"),
-                             tr("已应用 %1 条规则，当前规则标签共 %2 处。")
-                                 .arg(stats.rulesApplied)
-                                 .arg(QLocale().toString(stats.tagsAssigned)));
+                             tr("%1，%2。")
+                                 .arg(tr("已应用 %Ln 条规则", nullptr, stats.rulesApplied),
+                                      tr("当前规则标签共 %Ln 处", nullptr, stats.tagsAssigned)));
 }
 
 void RulesDialog::setApplying(bool applying)

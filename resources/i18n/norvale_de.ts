@@ -149,10 +149,6 @@ Beispiel: tag:Fotos bigger:1MB older:30d</translation>
         <translation>(ohne Erweiterung)</translation>
     </message>
     <message>
-        <source>%1 个 · %2</source>
-        <translation>%1 Dateien · %2</translation>
-    </message>
-    <message>
         <source>尚无 AI 分类结果。运行“内容分析”后，图片将按识别到的对象自动归入类目。</source>
         <translation>Noch keine Ergebnisse der KI-Klassifizierung. Nach einer Inhaltsanalyse werden Bilder nach den erkannten Objekten in Kategorien eingeordnet.</translation>
     </message>
@@ -169,16 +165,8 @@ Beispiel: tag:Fotos bigger:1MB older:30d</translation>
         <translation>Keine Dateien mit gleichem Fingerabdruck gefunden. Einzelheiten unter „Ansicht → Doppelte Dateien“.</translation>
     </message>
     <message>
-        <source>%1 组</source>
-        <translation>%1 Gruppen</translation>
-    </message>
-    <message>
         <source>按指纹识别的疑似重复副本共占用 %1，去重后可释放该空间（不会自动删除任何文件）。</source>
         <translation>Vermutlich doppelte Kopien (nach Fingerabdruck) belegen insgesamt %1. Das Entfernen der Duplikate gibt diesen Platz frei (es wird keine Datei automatisch gelöscht).</translation>
-    </message>
-    <message>
-        <source>%1 / %2 个文件已打标签</source>
-        <translation>%1 / %2 Dateien mit Tags</translation>
     </message>
     <message>
         <source>标签 %1 · 规则 %2 · 动态集合 %3</source>
@@ -200,13 +188,40 @@ Beispiel: tag:Fotos bigger:1MB older:30d</translation>
         <source>经全部内容比对确认的重复副本共占用 %1，去重后可释放该空间（不会自动删除任何文件）。</source>
         <translation>Durch Vergleich der vollständigen Inhalte bestätigte doppelte Kopien belegen insgesamt %1. Das Entfernen der Duplikate gibt diesen Platz frei (es wird keine Datei automatisch gelöscht).</translation>
     </message>
-    <message>
-        <source>另有 %1 组（按指纹约 %2）在比对后新增或有改动，尚未比对内容。</source>
-        <translation>Weitere Gruppen: %1 (nach Fingerabdruck etwa %2) sind seit dem Vergleich neu oder geändert und noch nicht verglichen.</translation>
+    <message numerus="yes">
+        <source>%Ln 组</source>
+        <translation>
+            <numerusform>%Ln Gruppe</numerusform>
+            <numerusform>%Ln Gruppen</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 组是同一文件的硬链接，删除不释放空间，未计入。</source>
-        <translation>Gruppen aus Hardlinks auf dieselbe Datei: %1. Löschen gibt keinen Platz frei, daher werden sie nicht mitgezählt.</translation>
+    <message numerus="yes">
+        <source>另有 %Ln 组（按指纹约 %1）在比对后新增或有改动，尚未比对内容。</source>
+        <translation>
+            <numerusform>Weitere %Ln Gruppe (nach Fingerabdruck etwa %1) ist seit dem Vergleich neu oder geändert und noch nicht verglichen.</numerusform>
+            <numerusform>Weitere %Ln Gruppen (nach Fingerabdruck etwa %1) sind seit dem Vergleich neu oder geändert und noch nicht verglichen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln 组是同一文件的硬链接，删除不释放空间，未计入。</source>
+        <translation>
+            <numerusform>%Ln Gruppe besteht aus Hardlinks auf dieselbe Datei. Löschen gibt keinen Platz frei, daher wird sie nicht mitgezählt.</numerusform>
+            <numerusform>%Ln Gruppen bestehen aus Hardlinks auf dieselbe Datei. Löschen gibt keinen Platz frei, daher werden sie nicht mitgezählt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln 个 · %1</source>
+        <translation>
+            <numerusform>%Ln Datei · %1</numerusform>
+            <numerusform>%Ln Dateien · %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 / %Ln 个文件已打标签</source>
+        <translation>
+            <numerusform>%1 / %Ln Datei mit Tags</numerusform>
+            <numerusform>%1 / %Ln Dateien mit Tags</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -517,24 +532,12 @@ Beispiel: tag:Fotos bigger:1MB older:30d</translation>
         <translation>Pfad</translation>
     </message>
     <message>
-        <source>分组 #%1  （%2 个文件，可回收 %3）</source>
-        <translation>Gruppe #%1  (%2 Dateien, %3 freizugeben)</translation>
-    </message>
-    <message>
         <source>无法勾选</source>
         <translation>Ankreuzen nicht möglich</translation>
     </message>
     <message>
         <source>每组至少需要保留一个文件。如需删除整组请逐组确认后再处理。</source>
         <translation>In jeder Gruppe muss mindestens eine Datei erhalten bleiben. Um eine ganze Gruppe zu löschen, bestätigen Sie jede Gruppe einzeln.</translation>
-    </message>
-    <message>
-        <source>已加载 %1 组重复文件（向下滚动加载更多），可回收 %2   |   已勾选 %3 个（%4）</source>
-        <translation>%1 Duplikatgruppen geladen (für mehr nach unten scrollen), %2 freizugeben   |   %3 angekreuzt (%4)</translation>
-    </message>
-    <message>
-        <source>共 %1 组重复文件，可回收 %2   |   已勾选 %3 个（%4）</source>
-        <translation>%1 Duplikatgruppen, %2 freizugeben   |   %3 angekreuzt (%4)</translation>
     </message>
     <message>
         <source>提示</source>
@@ -549,16 +552,6 @@ Beispiel: tag:Fotos bigger:1MB older:30d</translation>
         <translation>Löschen bestätigen</translation>
     </message>
     <message>
-        <source>将把 %1 个重复副本移入应用回收站，可随时恢复。
-预计释放空间：%2
-
-是否继续？</source>
-        <translation>%1 doppelte Kopien werden in den Papierkorb der App verschoben und lassen sich jederzeit wiederherstellen.
-Voraussichtlich frei werdender Speicher: %2
-
-Fortfahren?</translation>
-    </message>
-    <message>
         <source>正在移入回收站…</source>
         <translation>Wird in den Papierkorb verschoben …</translation>
     </message>
@@ -567,24 +560,10 @@ Fortfahren?</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>已取消：已移入回收站 %1 个文件，其余勾选项未处理。</source>
-        <translation>Abgebrochen: %1 Dateien in den Papierkorb verschoben; die übrigen angekreuzten Einträge blieben unverändert.</translation>
-    </message>
-    <message>
-        <source>已移入回收站 %1 个文件。</source>
-        <translation>%1 Dateien in den Papierkorb verschoben.</translation>
-    </message>
-    <message>
         <source>成功 %1 个，失败 %2 个：
 %3</source>
         <translation>Erfolgreich: %1, fehlgeschlagen: %2:
 %3</translation>
-    </message>
-    <message>
-        <source>以下 %1 个文件与保留的副本内容不同，不是完全相同的副本，未移入回收站，仍保持勾选：
-%2</source>
-        <translation>Die folgenden %1 Dateien unterscheiden sich inhaltlich von der behaltenen Kopie und sind keine exakten Kopien; sie wurden nicht in den Papierkorb verschoben und bleiben angekreuzt:
-%2</translation>
     </message>
     <message>
         <source>已取消</source>
@@ -633,6 +612,75 @@ Fortfahren?</translation>
     <message>
         <source>   |   已确认 %1 组 · 未比对 %2 组 · 硬链接 %3 组</source>
         <translation>   |   bestätigt %1 · nicht verglichen %2 · Hardlinks %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>分组 #%1  （%Ln 个文件，可回收 %2）</source>
+        <translation>
+            <numerusform>Gruppe #%1  (%Ln Datei, %2 freizugeben)</numerusform>
+            <numerusform>Gruppe #%1  (%Ln Dateien, %2 freizugeben)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>已加载 %1（向下滚动加载更多），可回收 %2   |   %3</source>
+        <translation>Geladen: %1 (für mehr nach unten scrollen), %2 freizugeben   |   %3</translation>
+    </message>
+    <message>
+        <source>共 %1，可回收 %2   |   %3</source>
+        <translation>%1, %2 freizugeben   |   %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln 组重复文件</source>
+        <translation>
+            <numerusform>%Ln Duplikatgruppe</numerusform>
+            <numerusform>%Ln Duplikatgruppen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已勾选 %Ln 个（%1）</source>
+        <translation>
+            <numerusform>%Ln angekreuzt (%1)</numerusform>
+            <numerusform>%Ln angekreuzt (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>将把 %Ln 个重复副本移入应用回收站，可随时恢复。
+预计释放空间：%1
+
+是否继续？</source>
+        <translation>
+            <numerusform>%Ln doppelte Kopie wird in den Papierkorb der App verschoben und lässt sich jederzeit wiederherstellen.
+Voraussichtlich frei werdender Speicher: %1
+
+Fortfahren?</numerusform>
+            <numerusform>%Ln doppelte Kopien werden in den Papierkorb der App verschoben und lassen sich jederzeit wiederherstellen.
+Voraussichtlich frei werdender Speicher: %1
+
+Fortfahren?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已取消：已移入回收站 %Ln 个文件，其余勾选项未处理。</source>
+        <translation>
+            <numerusform>Abgebrochen: %Ln Datei in den Papierkorb verschoben; die übrigen angekreuzten Einträge blieben unverändert.</numerusform>
+            <numerusform>Abgebrochen: %Ln Dateien in den Papierkorb verschoben; die übrigen angekreuzten Einträge blieben unverändert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已移入回收站 %Ln 个文件。</source>
+        <translation>
+            <numerusform>%Ln Datei in den Papierkorb verschoben.</numerusform>
+            <numerusform>%Ln Dateien in den Papierkorb verschoben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>以下 %Ln 个文件与保留的副本内容不同，不是完全相同的副本，未移入回收站，仍保持勾选：
+%1</source>
+        <translation>
+            <numerusform>Die folgende %Ln Datei unterscheidet sich inhaltlich von der behaltenen Kopie und ist keine exakte Kopie; sie wurde nicht in den Papierkorb verschoben und bleibt angekreuzt:
+%1</numerusform>
+            <numerusform>Die folgenden %Ln Dateien unterscheiden sich inhaltlich von der behaltenen Kopie und sind keine exakten Kopien; sie wurden nicht in den Papierkorb verschoben und bleiben angekreuzt:
+%1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -698,10 +746,6 @@ Fortfahren?</translation>
         <translation>Löschen</translation>
     </message>
     <message>
-        <source>已移入应用回收站 %1/%2 个条目</source>
-        <translation>%1/%2 Elemente in den Papierkorb der App verschoben</translation>
-    </message>
-    <message>
         <source>该条目已不在文件库中：%1</source>
         <translation>Dieses Element ist nicht mehr in der Bibliothek: %1</translation>
     </message>
@@ -760,6 +804,13 @@ Fortfahren?</translation>
 Fortfahren?</numerusform>
             <numerusform>Die %n ausgewählten Elemente werden in den Papierkorb der App verschoben (unter „Ansicht → Papierkorb“ wiederherstellbar oder endgültig zu löschen).
 Fortfahren?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已移入应用回收站 %1/%Ln 个条目</source>
+        <translation>
+            <numerusform>%1/%Ln Element in den Papierkorb der App verschoben</numerusform>
+            <numerusform>%1/%Ln Elemente in den Papierkorb der App verschoben</numerusform>
         </translation>
     </message>
 </context>
@@ -1058,16 +1109,8 @@ Ziel: %1</numerusform>
 <context>
     <name>NavDropHandler</name>
     <message>
-        <source>已加入虚拟文件夹：%1 个条目</source>
-        <translation>Zum virtuellen Ordner hinzugefügt: %1 Elemente</translation>
-    </message>
-    <message>
         <source>加入虚拟文件夹失败</source>
         <translation>Hinzufügen zum virtuellen Ordner fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>已添加标签：%1 个条目</source>
-        <translation>Tag zu %1 Elementen hinzugefügt</translation>
     </message>
     <message>
         <source>添加标签失败</source>
@@ -1084,6 +1127,20 @@ Ziel: %1</numerusform>
     <message>
         <source>无法移动：目标不能是自身或自身的子文件夹。</source>
         <translation>Verschieben nicht möglich: Das Ziel darf nicht der Ordner selbst oder einer seiner Unterordner sein.</translation>
+    </message>
+    <message numerus="yes">
+        <source>已加入虚拟文件夹：%Ln 个条目</source>
+        <translation>
+            <numerusform>Zum virtuellen Ordner hinzugefügt: %Ln Element</numerusform>
+            <numerusform>Zum virtuellen Ordner hinzugefügt: %Ln Elemente</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已添加标签：%Ln 个条目</source>
+        <translation>
+            <numerusform>Tag zu %Ln Element hinzugefügt</numerusform>
+            <numerusform>Tag zu %Ln Elementen hinzugefügt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1253,18 +1310,6 @@ Unterordner werden mitgelöscht.
         <translation>Speicherort konnte nicht hinzugefügt werden: %1</translation>
     </message>
     <message>
-        <source>已索引 %1 个文件（%2）· %3</source>
-        <translation>%1 Dateien indiziert (%2) · %3</translation>
-    </message>
-    <message>
-        <source>索引完成：%1 个文件，用时 %2 秒</source>
-        <translation>Indizierung abgeschlossen: %1 Dateien in %2 Sekunden</translation>
-    </message>
-    <message>
-        <source>（%1 个文件读取失败）</source>
-        <translation>(%1 Dateien nicht lesbar)</translation>
-    </message>
-    <message>
         <source> · MFT 直读</source>
         <translation> · MFT direkt gelesen</translation>
     </message>
@@ -1283,10 +1328,6 @@ Unterordner werden mitgelöscht.
     <message>
         <source>内容分析 %1 / %2 · %3</source>
         <translation>Inhaltsanalyse %1 / %2 · %3</translation>
-    </message>
-    <message>
-        <source>内容分析完成：%1 个文件 · OCR 识别 %2 行 · 用时 %3 秒</source>
-        <translation>Inhaltsanalyse abgeschlossen: %1 Dateien · %2 Zeilen per OCR erkannt · %3 Sekunden</translation>
     </message>
     <message>
         <source>内容分析失败</source>
@@ -1315,10 +1356,6 @@ Unterordner werden mitgelöscht.
     <message>
         <source>USN 日志断链，正在重建位置索引：%1</source>
         <translation>USN-Journal unterbrochen; der Index des Speicherorts wird neu erstellt: %1</translation>
-    </message>
-    <message>
-        <source>规则标签已更新：应用 %1 条规则，赋值 %2 个标签</source>
-        <translation>Regel-Tags aktualisiert: %1 Regeln angewendet, %2 Tags vergeben</translation>
     </message>
     <message>
         <source>  库</source>
@@ -1625,18 +1662,6 @@ Pfad: %2</translation>
         <translation>Die vollständigen Inhalte doppelter Dateien werden im Hintergrund verglichen …</translation>
     </message>
     <message>
-        <source>比对重复文件 %1 / %2 组 · %3</source>
-        <translation>Duplikate werden verglichen: Gruppe %1 / %2 · %3</translation>
-    </message>
-    <message>
-        <source>重复文件比对已停止：本次比对了 %1 组，已比对的结果已保存。</source>
-        <translation>Duplikatvergleich gestoppt: In diesem Lauf verglichene Gruppen: %1; ihre Ergebnisse sind gespeichert.</translation>
-    </message>
-    <message>
-        <source>重复文件比对完成：确认 %1 组重复 · %2 组为硬链接 · 本次比对 %3 组 · 用时 %4 秒</source>
-        <translation>Duplikatvergleich abgeschlossen: bestätigte Gruppen %1 · Gruppen aus Hardlinks %2 · in diesem Lauf verglichen %3 · %4 Sekunden</translation>
-    </message>
-    <message>
         <source>重复文件比对失败</source>
         <translation>Duplikatvergleich fehlgeschlagen</translation>
     </message>
@@ -1657,32 +1682,133 @@ Pfad: %2</translation>
         <translation>Hier sind keine Dateien.</translation>
     </message>
     <message>
-        <source>搜索“%1”：找到 %2 个文件</source>
-        <translation>Suche „%1“: %2 Dateien gefunden</translation>
-    </message>
-    <message>
         <source>没有与“%1”匹配的文件。</source>
         <translation>Keine Dateien passen zu „%1“.</translation>
-    </message>
-    <message>
-        <source>集合“%1”：%2 个文件</source>
-        <translation>Sammlung „%1“: %2 Dateien</translation>
     </message>
     <message>
         <source>没有文件符合这个集合的条件。</source>
         <translation>Keine Dateien erfüllen die Bedingungen dieser Sammlung.</translation>
     </message>
     <message>
-        <source>最近修改的 %1 个文件</source>
-        <translation>%1 zuletzt geänderte Dateien</translation>
-    </message>
-    <message>
-        <source>%1 个文件</source>
-        <translation>%1 Dateien</translation>
-    </message>
-    <message>
         <source>库中还没有文件。点击“添加位置”选择一个文件夹，建立索引后文件会显示在这里。</source>
         <translation>Die Bibliothek enthält noch keine Dateien. Klicken Sie auf „Ort hinzufügen“ und wählen Sie einen Ordner; sobald er indiziert ist, erscheinen seine Dateien hier.</translation>
+    </message>
+    <message numerus="yes">
+        <source>已索引 %Ln 个文件（%1）· %2</source>
+        <translation>
+            <numerusform>%Ln Datei indiziert (%1) · %2</numerusform>
+            <numerusform>%Ln Dateien indiziert (%1) · %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>索引完成：%Ln 个文件，用时 %1 秒</source>
+        <translation>
+            <numerusform>Indizierung abgeschlossen: %Ln Datei in %1 Sekunden</numerusform>
+            <numerusform>Indizierung abgeschlossen: %Ln Dateien in %1 Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>（%Ln 个文件读取失败）</source>
+        <translation>
+            <numerusform>(%Ln Datei nicht lesbar)</numerusform>
+            <numerusform>(%Ln Dateien nicht lesbar)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>内容分析完成：%1 · %2 · 用时 %3 秒</source>
+        <translation>Inhaltsanalyse abgeschlossen: %1 · %2 · %3 Sekunden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln 个文件</source>
+        <translation>
+            <numerusform>%Ln Datei</numerusform>
+            <numerusform>%Ln Dateien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>OCR 识别 %Ln 行</source>
+        <translation>
+            <numerusform>%Ln Zeile per OCR erkannt</numerusform>
+            <numerusform>%Ln Zeilen per OCR erkannt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>比对重复文件 %1 / %Ln 组 · %2</source>
+        <translation>
+            <numerusform>Duplikate werden verglichen: Gruppe %1 / %Ln · %2</numerusform>
+            <numerusform>Duplikate werden verglichen: Gruppe %1 / %Ln · %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>重复文件比对已停止：本次比对了 %Ln 组，已比对的结果已保存。</source>
+        <translation>
+            <numerusform>Duplikatvergleich gestoppt: %Ln Gruppe in diesem Lauf verglichen; ihr Ergebnis ist gespeichert.</numerusform>
+            <numerusform>Duplikatvergleich gestoppt: %Ln Gruppen in diesem Lauf verglichen; ihre Ergebnisse sind gespeichert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>重复文件比对完成：%1 · %2 · %3 · 用时 %4 秒</source>
+        <translation>Duplikatvergleich abgeschlossen: %1 · %2 · %3 · %4 Sekunden</translation>
+    </message>
+    <message numerus="yes">
+        <source>确认 %Ln 组重复</source>
+        <translation>
+            <numerusform>%Ln Gruppe bestätigt</numerusform>
+            <numerusform>%Ln Gruppen bestätigt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln 组为硬链接</source>
+        <translation>
+            <numerusform>%Ln Gruppe aus Hardlinks</numerusform>
+            <numerusform>%Ln Gruppen aus Hardlinks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>本次比对 %Ln 组</source>
+        <translation>
+            <numerusform>%Ln Gruppe in diesem Lauf verglichen</numerusform>
+            <numerusform>%Ln Gruppen in diesem Lauf verglichen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>规则标签已更新：%1，%2</source>
+        <translation>Regel-Tags aktualisiert: %1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>应用 %Ln 条规则</source>
+        <translation>
+            <numerusform>%Ln Regel angewendet</numerusform>
+            <numerusform>%Ln Regeln angewendet</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>赋值 %Ln 个标签</source>
+        <translation>
+            <numerusform>%Ln Tag vergeben</numerusform>
+            <numerusform>%Ln Tags vergeben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>搜索“%1”：找到 %Ln 个文件</source>
+        <translation>
+            <numerusform>Suche „%1“: %Ln Datei gefunden</numerusform>
+            <numerusform>Suche „%1“: %Ln Dateien gefunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>集合“%1”：%Ln 个文件</source>
+        <translation>
+            <numerusform>Sammlung „%1“: %Ln Datei</numerusform>
+            <numerusform>Sammlung „%1“: %Ln Dateien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>最近修改的 %Ln 个文件</source>
+        <translation>
+            <numerusform>%Ln zuletzt geänderte Datei</numerusform>
+            <numerusform>%Ln zuletzt geänderte Dateien</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1997,16 +2123,30 @@ Pfad: %2</translation>
         <translation>Regeln anwenden</translation>
     </message>
     <message>
-        <source>已应用 %1 条规则，当前规则标签共 %2 处。</source>
-        <translation>%1 Regeln angewendet; jetzt insgesamt %2 Tags durch Regeln.</translation>
-    </message>
-    <message>
         <source>规则运行未能开始。</source>
         <translation>Der Regellauf konnte nicht starten.</translation>
     </message>
     <message>
         <source>规则应用失败：%1</source>
         <translation>Anwenden der Regeln fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>%1，%2。</source>
+        <translation>%1; %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>已应用 %Ln 条规则</source>
+        <translation>
+            <numerusform>%Ln Regel angewendet</numerusform>
+            <numerusform>%Ln Regeln angewendet</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>当前规则标签共 %Ln 处</source>
+        <translation>
+            <numerusform>jetzt insgesamt %Ln Tag durch Regeln</numerusform>
+            <numerusform>jetzt insgesamt %Ln Tags durch Regeln</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2092,9 +2232,12 @@ Von Regeln vergebene Tags kommen beim nächsten Anwenden der Regeln zurück.</nu
         <source>“%1”已不存在，无法重做移入回收站。</source>
         <translation>„%1“ existiert nicht mehr; das Verschieben in den Papierkorb kann nicht wiederholt werden.</translation>
     </message>
-    <message>
-        <source>已移入应用回收站 %1/%2 个条目</source>
-        <translation>%1/%2 Elemente in den Papierkorb der App verschoben</translation>
+    <message numerus="yes">
+        <source>已移入应用回收站 %1/%Ln 个条目</source>
+        <translation>
+            <numerusform>%1/%Ln Element in den Papierkorb der App verschoben</numerusform>
+            <numerusform>%1/%Ln Elemente in den Papierkorb der App verschoben</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -145,10 +145,6 @@ Example: tag:photos bigger:1MB older:30d</translation>
         <translation>No files yet. Add a location and build the index first.</translation>
     </message>
     <message>
-        <source>%1 个 · %2</source>
-        <translation>%1 items · %2</translation>
-    </message>
-    <message>
         <source>尚无 AI 分类结果。运行“内容分析”后，图片将按识别到的对象自动归入类目。</source>
         <translation>No AI classification results yet. After running Content Analysis, images will be grouped into categories by recognized objects.</translation>
     </message>
@@ -165,16 +161,8 @@ Example: tag:photos bigger:1MB older:30d</translation>
         <translation>No fingerprint-duplicated files found. See View → Duplicate Files for details.</translation>
     </message>
     <message>
-        <source>%1 组</source>
-        <translation>%1 groups</translation>
-    </message>
-    <message>
         <source>按指纹识别的疑似重复副本共占用 %1，去重后可释放该空间（不会自动删除任何文件）。</source>
         <translation>Suspected duplicate copies identified by fingerprints occupy %1 in total. Removing duplicates frees this space (no files are deleted automatically).</translation>
-    </message>
-    <message>
-        <source>%1 / %2 个文件已打标签</source>
-        <translation>%1 / %2 files tagged</translation>
     </message>
     <message>
         <source>标签 %1 · 规则 %2 · 动态集合 %3</source>
@@ -197,16 +185,43 @@ Example: tag:photos bigger:1MB older:30d</translation>
         <translation>Duplicate copies confirmed by comparing full contents occupy %1 in total. Removing duplicates frees this space (no files are deleted automatically).</translation>
     </message>
     <message>
-        <source>另有 %1 组（按指纹约 %2）在比对后新增或有改动，尚未比对内容。</source>
-        <translation>Another %1 group(s) (about %2 by fingerprint) are new or changed since the comparison and not compared yet.</translation>
-    </message>
-    <message>
-        <source>%1 组是同一文件的硬链接，删除不释放空间，未计入。</source>
-        <translation>%1 group(s) are hard links to one file; deleting them frees no space, so they are not counted.</translation>
-    </message>
-    <message>
         <source>（无扩展名）</source>
         <translation>(no extension)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln 组</source>
+        <translation>
+            <numerusform>%Ln group</numerusform>
+            <numerusform>%Ln groups</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>另有 %Ln 组（按指纹约 %1）在比对后新增或有改动，尚未比对内容。</source>
+        <translation>
+            <numerusform>Another %Ln group (about %1 by fingerprint) is new or changed since the comparison and not compared yet.</numerusform>
+            <numerusform>Another %Ln groups (about %1 by fingerprint) are new or changed since the comparison and not compared yet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln 组是同一文件的硬链接，删除不释放空间，未计入。</source>
+        <translation>
+            <numerusform>%Ln group is hard links to one file; deleting it frees no space, so it is not counted.</numerusform>
+            <numerusform>%Ln groups are hard links to one file; deleting them frees no space, so they are not counted.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln 个 · %1</source>
+        <translation>
+            <numerusform>%Ln item · %1</numerusform>
+            <numerusform>%Ln items · %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 / %Ln 个文件已打标签</source>
+        <translation>
+            <numerusform>%1 / %Ln file tagged</numerusform>
+            <numerusform>%1 / %Ln files tagged</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -517,24 +532,12 @@ Example: tag:photos bigger:1MB older:30d</translation>
         <translation>Path</translation>
     </message>
     <message>
-        <source>分组 #%1  （%2 个文件，可回收 %3）</source>
-        <translation>Group #%1  (%2 files, %3 reclaimable)</translation>
-    </message>
-    <message>
         <source>无法勾选</source>
         <translation>Cannot check</translation>
     </message>
     <message>
         <source>每组至少需要保留一个文件。如需删除整组请逐组确认后再处理。</source>
         <translation>At least one file must be kept in each group. To delete an entire group, confirm it group by group.</translation>
-    </message>
-    <message>
-        <source>已加载 %1 组重复文件（向下滚动加载更多），可回收 %2   |   已勾选 %3 个（%4）</source>
-        <translation>Loaded %1 duplicate group(s) (scroll for more), reclaimable %2   |   Checked %3 (%4)</translation>
-    </message>
-    <message>
-        <source>共 %1 组重复文件，可回收 %2   |   已勾选 %3 个（%4）</source>
-        <translation>%1 duplicate groups, %2 reclaimable   |   %3 checked (%4)</translation>
     </message>
     <message>
         <source>提示</source>
@@ -549,34 +552,14 @@ Example: tag:photos bigger:1MB older:30d</translation>
         <translation>Confirm Deletion</translation>
     </message>
     <message>
-        <source>将把 %1 个重复副本移入应用回收站，可随时恢复。
-预计释放空间：%2
-
-是否继续？</source>
-        <translation>This will move %1 duplicate copies to the app trash, restorable in Trash view.
-Estimated space to free: %2
-
-Continue?</translation>
-    </message>
-    <message>
         <source>正在移入回收站…</source>
         <translation>Moving to trash…</translation>
-    </message>
-    <message>
-        <source>已移入回收站 %1 个文件。</source>
-        <translation>Moved %1 files to trash.</translation>
     </message>
     <message>
         <source>成功 %1 个，失败 %2 个：
 %3</source>
         <translation>Succeeded: %1, failed: %2:
 %3</translation>
-    </message>
-    <message>
-        <source>以下 %1 个文件与保留的副本内容不同，不是完全相同的副本，未移入回收站，仍保持勾选：
-%2</source>
-        <translation>The following %1 files differ in content from the kept copy and are not exact copies; they were not moved to trash and stay checked:
-%2</translation>
     </message>
     <message>
         <source>完成</source>
@@ -589,10 +572,6 @@ Continue?</translation>
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>已取消：已移入回收站 %1 个文件，其余勾选项未处理。</source>
-        <translation>Cancelled: moved %1 files to trash; the other checked items were left alone.</translation>
     </message>
     <message>
         <source>已取消</source>
@@ -633,6 +612,75 @@ Continue?</translation>
     <message>
         <source>   |   已确认 %1 组 · 未比对 %2 组 · 硬链接 %3 组</source>
         <translation>   |   confirmed %1 · not compared %2 · hard links %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>分组 #%1  （%Ln 个文件，可回收 %2）</source>
+        <translation>
+            <numerusform>Group #%1  (%Ln file, %2 reclaimable)</numerusform>
+            <numerusform>Group #%1  (%Ln files, %2 reclaimable)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>已加载 %1（向下滚动加载更多），可回收 %2   |   %3</source>
+        <translation>Loaded %1 (scroll for more), %2 reclaimable   |   %3</translation>
+    </message>
+    <message>
+        <source>共 %1，可回收 %2   |   %3</source>
+        <translation>%1, %2 reclaimable   |   %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln 组重复文件</source>
+        <translation>
+            <numerusform>%Ln duplicate group</numerusform>
+            <numerusform>%Ln duplicate groups</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已勾选 %Ln 个（%1）</source>
+        <translation>
+            <numerusform>%Ln checked (%1)</numerusform>
+            <numerusform>%Ln checked (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>将把 %Ln 个重复副本移入应用回收站，可随时恢复。
+预计释放空间：%1
+
+是否继续？</source>
+        <translation>
+            <numerusform>This will move %Ln duplicate copy to the app trash, restorable in Trash view.
+Estimated space to free: %1
+
+Continue?</numerusform>
+            <numerusform>This will move %Ln duplicate copies to the app trash, restorable in Trash view.
+Estimated space to free: %1
+
+Continue?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已取消：已移入回收站 %Ln 个文件，其余勾选项未处理。</source>
+        <translation>
+            <numerusform>Cancelled: moved %Ln file to trash; the other checked items were left alone.</numerusform>
+            <numerusform>Cancelled: moved %Ln files to trash; the other checked items were left alone.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已移入回收站 %Ln 个文件。</source>
+        <translation>
+            <numerusform>Moved %Ln file to trash.</numerusform>
+            <numerusform>Moved %Ln files to trash.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>以下 %Ln 个文件与保留的副本内容不同，不是完全相同的副本，未移入回收站，仍保持勾选：
+%1</source>
+        <translation>
+            <numerusform>The following %Ln file differs in content from the kept copy and is not an exact copy; it was not moved to trash and stays checked:
+%1</numerusform>
+            <numerusform>The following %Ln files differ in content from the kept copy and are not exact copies; they were not moved to trash and stay checked:
+%1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -698,10 +746,6 @@ Continue?</translation>
         <translation>Delete</translation>
     </message>
     <message>
-        <source>已移入应用回收站 %1/%2 个条目</source>
-        <translation>Moved %1/%2 items to the app trash</translation>
-    </message>
-    <message>
         <source>该条目已不在文件库中：%1</source>
         <translation>This item is no longer in the library: %1</translation>
     </message>
@@ -760,6 +804,13 @@ Continue?</translation>
 Continue?</numerusform>
             <numerusform>This will move the selected %n items to the app trash (restorable in Trash view, where they can also be deleted permanently).
 Continue?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已移入应用回收站 %1/%Ln 个条目</source>
+        <translation>
+            <numerusform>Moved %1/%Ln item to the app trash</numerusform>
+            <numerusform>Moved %1/%Ln items to the app trash</numerusform>
         </translation>
     </message>
 </context>
@@ -1058,16 +1109,8 @@ Destination: %1</numerusform>
 <context>
     <name>NavDropHandler</name>
     <message>
-        <source>已加入虚拟文件夹：%1 个条目</source>
-        <translation>Added to virtual folder: %1 items</translation>
-    </message>
-    <message>
         <source>加入虚拟文件夹失败</source>
         <translation>Failed to add to virtual folder</translation>
-    </message>
-    <message>
-        <source>已添加标签：%1 个条目</source>
-        <translation>Tag added to %1 items</translation>
     </message>
     <message>
         <source>添加标签失败</source>
@@ -1084,6 +1127,20 @@ Destination: %1</numerusform>
     <message>
         <source>无法移动：目标不能是自身或自身的子文件夹。</source>
         <translation>Cannot move: the target cannot be itself or its own subfolder.</translation>
+    </message>
+    <message numerus="yes">
+        <source>已加入虚拟文件夹：%Ln 个条目</source>
+        <translation>
+            <numerusform>Added to virtual folder: %Ln item</numerusform>
+            <numerusform>Added to virtual folder: %Ln items</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已添加标签：%Ln 个条目</source>
+        <translation>
+            <numerusform>Tag added to %Ln item</numerusform>
+            <numerusform>Tag added to %Ln items</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1253,18 +1310,6 @@ Delete “%1”?</translation>
         <translation>Failed to add location: %1</translation>
     </message>
     <message>
-        <source>已索引 %1 个文件（%2）· %3</source>
-        <translation>Indexed %1 files (%2) · %3</translation>
-    </message>
-    <message>
-        <source>索引完成：%1 个文件，用时 %2 秒</source>
-        <translation>Indexing completed: %1 files, took %2 seconds</translation>
-    </message>
-    <message>
-        <source>（%1 个文件读取失败）</source>
-        <translation>(%1 files failed to read)</translation>
-    </message>
-    <message>
         <source> · MFT 直读</source>
         <translation> · MFT direct read</translation>
     </message>
@@ -1283,10 +1328,6 @@ Delete “%1”?</translation>
     <message>
         <source>内容分析 %1 / %2 · %3</source>
         <translation>Content analysis %1 / %2 · %3</translation>
-    </message>
-    <message>
-        <source>内容分析完成：%1 个文件 · OCR 识别 %2 行 · 用时 %3 秒</source>
-        <translation>Content analysis completed: %1 files · OCR recognized %2 lines · took %3 seconds</translation>
     </message>
     <message>
         <source>内容分析失败</source>
@@ -1315,10 +1356,6 @@ Delete “%1”?</translation>
     <message>
         <source>USN 日志断链，正在重建位置索引：%1</source>
         <translation>USN journal disconnected; rebuilding location index: %1</translation>
-    </message>
-    <message>
-        <source>规则标签已更新：应用 %1 条规则，赋值 %2 个标签</source>
-        <translation>Rule tags updated: applied %1 rule(s), assigned %2 tag(s)</translation>
     </message>
     <message>
         <source>  库</source>
@@ -1625,18 +1662,6 @@ Offline: cannot be read at the moment; all its file records are kept</translatio
         <translation>Comparing the full contents of duplicate files in the background…</translation>
     </message>
     <message>
-        <source>比对重复文件 %1 / %2 组 · %3</source>
-        <translation>Comparing duplicates %1 / %2 groups · %3</translation>
-    </message>
-    <message>
-        <source>重复文件比对已停止：本次比对了 %1 组，已比对的结果已保存。</source>
-        <translation>Duplicate comparison stopped: compared %1 group(s) in this run; their results are saved.</translation>
-    </message>
-    <message>
-        <source>重复文件比对完成：确认 %1 组重复 · %2 组为硬链接 · 本次比对 %3 组 · 用时 %4 秒</source>
-        <translation>Duplicate comparison completed: %1 group(s) confirmed · %2 group(s) of hard links · compared %3 group(s) in this run · took %4 seconds</translation>
-    </message>
-    <message>
         <source>还没有虚拟文件夹。在左侧“虚拟文件系统”下新建一个，再把文件拖进去。</source>
         <translation>No virtual folders yet. Create one under “Virtual File System” on the left, then drag files into it.</translation>
     </message>
@@ -1653,28 +1678,12 @@ Offline: cannot be read at the moment; all its file records are kept</translatio
         <translation>No files here.</translation>
     </message>
     <message>
-        <source>搜索“%1”：找到 %2 个文件</source>
-        <translation>Search “%1”: %2 files found</translation>
-    </message>
-    <message>
         <source>没有与“%1”匹配的文件。</source>
         <translation>No files match “%1”.</translation>
     </message>
     <message>
-        <source>集合“%1”：%2 个文件</source>
-        <translation>Collection “%1”: %2 files</translation>
-    </message>
-    <message>
         <source>没有文件符合这个集合的条件。</source>
         <translation>No files match this collection&apos;s conditions.</translation>
-    </message>
-    <message>
-        <source>最近修改的 %1 个文件</source>
-        <translation>%1 recently modified files</translation>
-    </message>
-    <message>
-        <source>%1 个文件</source>
-        <translation>%1 files</translation>
     </message>
     <message>
         <source>库中还没有文件。点击“添加位置”选择一个文件夹，建立索引后文件会显示在这里。</source>
@@ -1683,6 +1692,123 @@ Offline: cannot be read at the moment; all its file records are kept</translatio
     <message>
         <source>重复文件比对失败</source>
         <translation>Duplicate comparison failed</translation>
+    </message>
+    <message numerus="yes">
+        <source>已索引 %Ln 个文件（%1）· %2</source>
+        <translation>
+            <numerusform>Indexed %Ln file (%1) · %2</numerusform>
+            <numerusform>Indexed %Ln files (%1) · %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>索引完成：%Ln 个文件，用时 %1 秒</source>
+        <translation>
+            <numerusform>Indexing completed: %Ln file, took %1 seconds</numerusform>
+            <numerusform>Indexing completed: %Ln files, took %1 seconds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>（%Ln 个文件读取失败）</source>
+        <translation>
+            <numerusform>(%Ln file failed to read)</numerusform>
+            <numerusform>(%Ln files failed to read)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>内容分析完成：%1 · %2 · 用时 %3 秒</source>
+        <translation>Content analysis completed: %1 · %2 · took %3 seconds</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln 个文件</source>
+        <translation>
+            <numerusform>%Ln file</numerusform>
+            <numerusform>%Ln files</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>OCR 识别 %Ln 行</source>
+        <translation>
+            <numerusform>OCR recognized %Ln line</numerusform>
+            <numerusform>OCR recognized %Ln lines</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>比对重复文件 %1 / %Ln 组 · %2</source>
+        <translation>
+            <numerusform>Comparing duplicates %1 / %Ln group · %2</numerusform>
+            <numerusform>Comparing duplicates %1 / %Ln groups · %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>重复文件比对已停止：本次比对了 %Ln 组，已比对的结果已保存。</source>
+        <translation>
+            <numerusform>Duplicate comparison stopped: compared %Ln group in this run; its result is saved.</numerusform>
+            <numerusform>Duplicate comparison stopped: compared %Ln groups in this run; their results are saved.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>重复文件比对完成：%1 · %2 · %3 · 用时 %4 秒</source>
+        <translation>Duplicate comparison completed: %1 · %2 · %3 · took %4 seconds</translation>
+    </message>
+    <message numerus="yes">
+        <source>确认 %Ln 组重复</source>
+        <translation>
+            <numerusform>%Ln group confirmed</numerusform>
+            <numerusform>%Ln groups confirmed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln 组为硬链接</source>
+        <translation>
+            <numerusform>%Ln group of hard links</numerusform>
+            <numerusform>%Ln groups of hard links</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>本次比对 %Ln 组</source>
+        <translation>
+            <numerusform>compared %Ln group in this run</numerusform>
+            <numerusform>compared %Ln groups in this run</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>规则标签已更新：%1，%2</source>
+        <translation>Rule tags updated: %1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>应用 %Ln 条规则</source>
+        <translation>
+            <numerusform>applied %Ln rule</numerusform>
+            <numerusform>applied %Ln rules</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>赋值 %Ln 个标签</source>
+        <translation>
+            <numerusform>assigned %Ln tag</numerusform>
+            <numerusform>assigned %Ln tags</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>搜索“%1”：找到 %Ln 个文件</source>
+        <translation>
+            <numerusform>Search “%1”: %Ln file found</numerusform>
+            <numerusform>Search “%1”: %Ln files found</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>集合“%1”：%Ln 个文件</source>
+        <translation>
+            <numerusform>Collection “%1”: %Ln file</numerusform>
+            <numerusform>Collection “%1”: %Ln files</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>最近修改的 %Ln 个文件</source>
+        <translation>
+            <numerusform>%Ln recently modified file</numerusform>
+            <numerusform>%Ln recently modified files</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1997,16 +2123,30 @@ Offline: cannot be read at the moment; all its file records are kept</translatio
         <translation>Apply Rules</translation>
     </message>
     <message>
-        <source>已应用 %1 条规则，当前规则标签共 %2 处。</source>
-        <translation>Applied %1 rules; %2 rule-based tags in total now.</translation>
-    </message>
-    <message>
         <source>规则运行未能开始。</source>
         <translation>The rule run could not start.</translation>
     </message>
     <message>
         <source>规则应用失败：%1</source>
         <translation>Applying the rules failed: %1</translation>
+    </message>
+    <message>
+        <source>%1，%2。</source>
+        <translation>%1; %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>已应用 %Ln 条规则</source>
+        <translation>
+            <numerusform>Applied %Ln rule</numerusform>
+            <numerusform>Applied %Ln rules</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>当前规则标签共 %Ln 处</source>
+        <translation>
+            <numerusform>%Ln rule-based tag in total now</numerusform>
+            <numerusform>%Ln rule-based tags in total now</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2092,9 +2232,12 @@ Tags added by rules will be restored the next time rules are applied.</numerusfo
         <source>“%1”已不存在，无法重做移入回收站。</source>
         <translation>“%1” no longer exists; the move to the trash cannot be redone.</translation>
     </message>
-    <message>
-        <source>已移入应用回收站 %1/%2 个条目</source>
-        <translation>Moved %1/%2 items to the app trash</translation>
+    <message numerus="yes">
+        <source>已移入应用回收站 %1/%Ln 个条目</source>
+        <translation>
+            <numerusform>Moved %1/%Ln item to the app trash</numerusform>
+            <numerusform>Moved %1/%Ln items to the app trash</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -149,10 +149,6 @@ Ejemplo: tag:fotos bigger:1MB older:30d</translation>
         <translation>(sin extensión)</translation>
     </message>
     <message>
-        <source>%1 个 · %2</source>
-        <translation>%1 archivos · %2</translation>
-    </message>
-    <message>
         <source>尚无 AI 分类结果。运行“内容分析”后，图片将按识别到的对象自动归入类目。</source>
         <translation>Todavía no hay resultados de la clasificación por IA. Tras un análisis de contenido, las imágenes se agruparán en categorías según los objetos reconocidos.</translation>
     </message>
@@ -169,16 +165,8 @@ Ejemplo: tag:fotos bigger:1MB older:30d</translation>
         <translation>No se encontraron archivos con la misma huella. Consulte los detalles en «Ver → Archivos duplicados».</translation>
     </message>
     <message>
-        <source>%1 组</source>
-        <translation>%1 grupos</translation>
-    </message>
-    <message>
         <source>按指纹识别的疑似重复副本共占用 %1，去重后可释放该空间（不会自动删除任何文件）。</source>
         <translation>Las posibles copias duplicadas (según su huella) ocupan %1 en total. Quitar los duplicados libera ese espacio (no se elimina ningún archivo automáticamente).</translation>
-    </message>
-    <message>
-        <source>%1 / %2 个文件已打标签</source>
-        <translation>%1 / %2 archivos etiquetados</translation>
     </message>
     <message>
         <source>标签 %1 · 规则 %2 · 动态集合 %3</source>
@@ -200,13 +188,40 @@ Ejemplo: tag:fotos bigger:1MB older:30d</translation>
         <source>经全部内容比对确认的重复副本共占用 %1，去重后可释放该空间（不会自动删除任何文件）。</source>
         <translation>Las copias duplicadas confirmadas al comparar los contenidos completos ocupan %1 en total. Quitar los duplicados libera ese espacio (no se elimina ningún archivo automáticamente).</translation>
     </message>
-    <message>
-        <source>另有 %1 组（按指纹约 %2）在比对后新增或有改动，尚未比对内容。</source>
-        <translation>Grupos nuevos o modificados desde la comparación y aún sin comparar: %1 (unos %2 según la huella).</translation>
+    <message numerus="yes">
+        <source>%Ln 组</source>
+        <translation>
+            <numerusform>%Ln grupo</numerusform>
+            <numerusform>%Ln grupos</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 组是同一文件的硬链接，删除不释放空间，未计入。</source>
-        <translation>Grupos de vínculos físicos a un mismo archivo: %1. Eliminarlos no libera espacio, por lo que no se cuentan.</translation>
+    <message numerus="yes">
+        <source>另有 %Ln 组（按指纹约 %1）在比对后新增或有改动，尚未比对内容。</source>
+        <translation>
+            <numerusform>%Ln grupo más (unos %1 según la huella) es nuevo o cambió desde la comparación y aún no se ha comparado.</numerusform>
+            <numerusform>%Ln grupos más (unos %1 según la huella) son nuevos o cambiaron desde la comparación y aún no se han comparado.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln 组是同一文件的硬链接，删除不释放空间，未计入。</source>
+        <translation>
+            <numerusform>%Ln grupo consta de vínculos físicos a un mismo archivo. Eliminarlo no libera espacio, por lo que no se cuenta.</numerusform>
+            <numerusform>%Ln grupos constan de vínculos físicos a un mismo archivo. Eliminarlos no libera espacio, por lo que no se cuentan.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln 个 · %1</source>
+        <translation>
+            <numerusform>%Ln archivo · %1</numerusform>
+            <numerusform>%Ln archivos · %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 / %Ln 个文件已打标签</source>
+        <translation>
+            <numerusform>%1 / %Ln archivo etiquetado</numerusform>
+            <numerusform>%1 / %Ln archivos etiquetados</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -517,24 +532,12 @@ Ejemplo: tag:fotos bigger:1MB older:30d</translation>
         <translation>Ruta</translation>
     </message>
     <message>
-        <source>分组 #%1  （%2 个文件，可回收 %3）</source>
-        <translation>Grupo n.º %1  (%2 archivos, %3 recuperables)</translation>
-    </message>
-    <message>
         <source>无法勾选</source>
         <translation>No se puede marcar</translation>
     </message>
     <message>
         <source>每组至少需要保留一个文件。如需删除整组请逐组确认后再处理。</source>
         <translation>Cada grupo debe conservar al menos un archivo. Para eliminar un grupo entero, confírmelo grupo por grupo.</translation>
-    </message>
-    <message>
-        <source>已加载 %1 组重复文件（向下滚动加载更多），可回收 %2   |   已勾选 %3 个（%4）</source>
-        <translation>%1 grupos de duplicados cargados (desplácese para ver más), %2 recuperables   |   %3 marcados (%4)</translation>
-    </message>
-    <message>
-        <source>共 %1 组重复文件，可回收 %2   |   已勾选 %3 个（%4）</source>
-        <translation>%1 grupos de duplicados, %2 recuperables   |   %3 marcados (%4)</translation>
     </message>
     <message>
         <source>提示</source>
@@ -549,16 +552,6 @@ Ejemplo: tag:fotos bigger:1MB older:30d</translation>
         <translation>Confirmar eliminación</translation>
     </message>
     <message>
-        <source>将把 %1 个重复副本移入应用回收站，可随时恢复。
-预计释放空间：%2
-
-是否继续？</source>
-        <translation>Se moverán %1 copias duplicadas a la papelera de la aplicación, desde donde se pueden restaurar en cualquier momento.
-Espacio que se liberará: %2
-
-¿Desea continuar?</translation>
-    </message>
-    <message>
         <source>正在移入回收站…</source>
         <translation>Moviendo a la papelera…</translation>
     </message>
@@ -567,24 +560,10 @@ Espacio que se liberará: %2
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>已取消：已移入回收站 %1 个文件，其余勾选项未处理。</source>
-        <translation>Cancelado: %1 archivos movidos a la papelera; los demás elementos marcados no se tocaron.</translation>
-    </message>
-    <message>
-        <source>已移入回收站 %1 个文件。</source>
-        <translation>%1 archivos movidos a la papelera.</translation>
-    </message>
-    <message>
         <source>成功 %1 个，失败 %2 个：
 %3</source>
         <translation>Correctos: %1, con errores: %2:
 %3</translation>
-    </message>
-    <message>
-        <source>以下 %1 个文件与保留的副本内容不同，不是完全相同的副本，未移入回收站，仍保持勾选：
-%2</source>
-        <translation>Los %1 archivos siguientes tienen un contenido distinto de la copia conservada y no son copias exactas; no se movieron a la papelera y siguen marcados:
-%2</translation>
     </message>
     <message>
         <source>已取消</source>
@@ -633,6 +612,75 @@ Espacio que se liberará: %2
     <message>
         <source>   |   已确认 %1 组 · 未比对 %2 组 · 硬链接 %3 组</source>
         <translation>   |   confirmados %1 · sin comparar %2 · vínculos físicos %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>分组 #%1  （%Ln 个文件，可回收 %2）</source>
+        <translation>
+            <numerusform>Grupo n.º %1  (%Ln archivo, %2 recuperables)</numerusform>
+            <numerusform>Grupo n.º %1  (%Ln archivos, %2 recuperables)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>已加载 %1（向下滚动加载更多），可回收 %2   |   %3</source>
+        <translation>Cargados: %1 (desplácese para ver más), %2 recuperables   |   %3</translation>
+    </message>
+    <message>
+        <source>共 %1，可回收 %2   |   %3</source>
+        <translation>%1, %2 recuperables   |   %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln 组重复文件</source>
+        <translation>
+            <numerusform>%Ln grupo de duplicados</numerusform>
+            <numerusform>%Ln grupos de duplicados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已勾选 %Ln 个（%1）</source>
+        <translation>
+            <numerusform>%Ln marcado (%1)</numerusform>
+            <numerusform>%Ln marcados (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>将把 %Ln 个重复副本移入应用回收站，可随时恢复。
+预计释放空间：%1
+
+是否继续？</source>
+        <translation>
+            <numerusform>Se moverá %Ln copia duplicada a la papelera de la aplicación, desde donde se puede restaurar en cualquier momento.
+Espacio que se liberará: %1
+
+¿Desea continuar?</numerusform>
+            <numerusform>Se moverán %Ln copias duplicadas a la papelera de la aplicación, desde donde se pueden restaurar en cualquier momento.
+Espacio que se liberará: %1
+
+¿Desea continuar?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已取消：已移入回收站 %Ln 个文件，其余勾选项未处理。</source>
+        <translation>
+            <numerusform>Cancelado: %Ln archivo movido a la papelera; los demás elementos marcados no se tocaron.</numerusform>
+            <numerusform>Cancelado: %Ln archivos movidos a la papelera; los demás elementos marcados no se tocaron.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已移入回收站 %Ln 个文件。</source>
+        <translation>
+            <numerusform>%Ln archivo movido a la papelera.</numerusform>
+            <numerusform>%Ln archivos movidos a la papelera.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>以下 %Ln 个文件与保留的副本内容不同，不是完全相同的副本，未移入回收站，仍保持勾选：
+%1</source>
+        <translation>
+            <numerusform>El archivo siguiente (%Ln) tiene un contenido distinto de la copia conservada y no es una copia exacta; no se movió a la papelera y sigue marcado:
+%1</numerusform>
+            <numerusform>Los %Ln archivos siguientes tienen un contenido distinto de la copia conservada y no son copias exactas; no se movieron a la papelera y siguen marcados:
+%1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -698,10 +746,6 @@ Espacio que se liberará: %2
         <translation>Eliminar</translation>
     </message>
     <message>
-        <source>已移入应用回收站 %1/%2 个条目</source>
-        <translation>%1/%2 elementos movidos a la papelera de la aplicación</translation>
-    </message>
-    <message>
         <source>该条目已不在文件库中：%1</source>
         <translation>Este elemento ya no está en la biblioteca: %1</translation>
     </message>
@@ -760,6 +804,13 @@ Espacio que se liberará: %2
 ¿Desea continuar?</numerusform>
             <numerusform>Los %n elementos seleccionados se moverán a la papelera de la aplicación (en «Ver → Papelera» podrá restaurarlos o eliminarlos definitivamente).
 ¿Desea continuar?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已移入应用回收站 %1/%Ln 个条目</source>
+        <translation>
+            <numerusform>%1/%Ln elemento movido a la papelera de la aplicación</numerusform>
+            <numerusform>%1/%Ln elementos movidos a la papelera de la aplicación</numerusform>
         </translation>
     </message>
 </context>
@@ -1058,16 +1109,8 @@ Destino: %1</numerusform>
 <context>
     <name>NavDropHandler</name>
     <message>
-        <source>已加入虚拟文件夹：%1 个条目</source>
-        <translation>Agregados a la carpeta virtual: %1 elementos</translation>
-    </message>
-    <message>
         <source>加入虚拟文件夹失败</source>
         <translation>No se pudo agregar a la carpeta virtual</translation>
-    </message>
-    <message>
-        <source>已添加标签：%1 个条目</source>
-        <translation>Etiqueta agregada a %1 elementos</translation>
     </message>
     <message>
         <source>添加标签失败</source>
@@ -1084,6 +1127,20 @@ Destino: %1</numerusform>
     <message>
         <source>无法移动：目标不能是自身或自身的子文件夹。</source>
         <translation>No se puede mover: el destino no puede ser la propia carpeta ni una de sus subcarpetas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>已加入虚拟文件夹：%Ln 个条目</source>
+        <translation>
+            <numerusform>Agregado a la carpeta virtual: %Ln elemento</numerusform>
+            <numerusform>Agregados a la carpeta virtual: %Ln elementos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已添加标签：%Ln 个条目</source>
+        <translation>
+            <numerusform>Etiqueta agregada a %Ln elemento</numerusform>
+            <numerusform>Etiqueta agregada a %Ln elementos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1253,18 +1310,6 @@ También se eliminarán las subcarpetas.
         <translation>No se pudo agregar la ubicación: %1</translation>
     </message>
     <message>
-        <source>已索引 %1 个文件（%2）· %3</source>
-        <translation>%1 archivos indexados (%2) · %3</translation>
-    </message>
-    <message>
-        <source>索引完成：%1 个文件，用时 %2 秒</source>
-        <translation>Indexación completada: %1 archivos en %2 segundos</translation>
-    </message>
-    <message>
-        <source>（%1 个文件读取失败）</source>
-        <translation>(%1 archivos no se pudieron leer)</translation>
-    </message>
-    <message>
         <source> · MFT 直读</source>
         <translation> · lectura directa de la MFT</translation>
     </message>
@@ -1283,10 +1328,6 @@ También se eliminarán las subcarpetas.
     <message>
         <source>内容分析 %1 / %2 · %3</source>
         <translation>Análisis de contenido %1 / %2 · %3</translation>
-    </message>
-    <message>
-        <source>内容分析完成：%1 个文件 · OCR 识别 %2 行 · 用时 %3 秒</source>
-        <translation>Análisis de contenido completado: %1 archivos · %2 líneas reconocidas por OCR · %3 segundos</translation>
     </message>
     <message>
         <source>内容分析失败</source>
@@ -1315,10 +1356,6 @@ También se eliminarán las subcarpetas.
     <message>
         <source>USN 日志断链，正在重建位置索引：%1</source>
         <translation>Diario USN interrumpido; se está reconstruyendo el índice de la ubicación: %1</translation>
-    </message>
-    <message>
-        <source>规则标签已更新：应用 %1 条规则，赋值 %2 个标签</source>
-        <translation>Etiquetas de reglas actualizadas: %1 reglas aplicadas, %2 etiquetas asignadas</translation>
     </message>
     <message>
         <source>  库</source>
@@ -1625,18 +1662,6 @@ Ruta: %2</translation>
         <translation>Comparando en segundo plano el contenido completo de los archivos duplicados…</translation>
     </message>
     <message>
-        <source>比对重复文件 %1 / %2 组 · %3</source>
-        <translation>Comparando duplicados: grupo %1 / %2 · %3</translation>
-    </message>
-    <message>
-        <source>重复文件比对已停止：本次比对了 %1 组，已比对的结果已保存。</source>
-        <translation>Comparación de duplicados detenida: grupos comparados en esta ejecución: %1; sus resultados se guardaron.</translation>
-    </message>
-    <message>
-        <source>重复文件比对完成：确认 %1 组重复 · %2 组为硬链接 · 本次比对 %3 组 · 用时 %4 秒</source>
-        <translation>Comparación de duplicados completada: grupos confirmados %1 · grupos de vínculos físicos %2 · comparados en esta ejecución %3 · %4 segundos</translation>
-    </message>
-    <message>
         <source>重复文件比对失败</source>
         <translation>Error en la comparación de duplicados</translation>
     </message>
@@ -1657,32 +1682,133 @@ Ruta: %2</translation>
         <translation>Aquí no hay archivos.</translation>
     </message>
     <message>
-        <source>搜索“%1”：找到 %2 个文件</source>
-        <translation>Búsqueda «%1»: %2 archivos encontrados</translation>
-    </message>
-    <message>
         <source>没有与“%1”匹配的文件。</source>
         <translation>Ningún archivo coincide con «%1».</translation>
-    </message>
-    <message>
-        <source>集合“%1”：%2 个文件</source>
-        <translation>Colección «%1»: %2 archivos</translation>
     </message>
     <message>
         <source>没有文件符合这个集合的条件。</source>
         <translation>Ningún archivo cumple las condiciones de esta colección.</translation>
     </message>
     <message>
-        <source>最近修改的 %1 个文件</source>
-        <translation>%1 archivos modificados recientemente</translation>
-    </message>
-    <message>
-        <source>%1 个文件</source>
-        <translation>%1 archivos</translation>
-    </message>
-    <message>
         <source>库中还没有文件。点击“添加位置”选择一个文件夹，建立索引后文件会显示在这里。</source>
         <translation>La biblioteca aún no tiene archivos. Haga clic en «Añadir ubicación» y elija una carpeta; cuando esté indexada, sus archivos aparecerán aquí.</translation>
+    </message>
+    <message numerus="yes">
+        <source>已索引 %Ln 个文件（%1）· %2</source>
+        <translation>
+            <numerusform>%Ln archivo indexado (%1) · %2</numerusform>
+            <numerusform>%Ln archivos indexados (%1) · %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>索引完成：%Ln 个文件，用时 %1 秒</source>
+        <translation>
+            <numerusform>Indexación completada: %Ln archivo en %1 segundos</numerusform>
+            <numerusform>Indexación completada: %Ln archivos en %1 segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>（%Ln 个文件读取失败）</source>
+        <translation>
+            <numerusform>(%Ln archivo no se pudo leer)</numerusform>
+            <numerusform>(%Ln archivos no se pudieron leer)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>内容分析完成：%1 · %2 · 用时 %3 秒</source>
+        <translation>Análisis de contenido completado: %1 · %2 · %3 segundos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln 个文件</source>
+        <translation>
+            <numerusform>%Ln archivo</numerusform>
+            <numerusform>%Ln archivos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>OCR 识别 %Ln 行</source>
+        <translation>
+            <numerusform>%Ln línea reconocida por OCR</numerusform>
+            <numerusform>%Ln líneas reconocidas por OCR</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>比对重复文件 %1 / %Ln 组 · %2</source>
+        <translation>
+            <numerusform>Comparando duplicados: grupo %1 / %Ln · %2</numerusform>
+            <numerusform>Comparando duplicados: grupo %1 / %Ln · %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>重复文件比对已停止：本次比对了 %Ln 组，已比对的结果已保存。</source>
+        <translation>
+            <numerusform>Comparación de duplicados detenida: %Ln grupo comparado en esta ejecución; su resultado se guardó.</numerusform>
+            <numerusform>Comparación de duplicados detenida: %Ln grupos comparados en esta ejecución; sus resultados se guardaron.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>重复文件比对完成：%1 · %2 · %3 · 用时 %4 秒</source>
+        <translation>Comparación de duplicados completada: %1 · %2 · %3 · %4 segundos</translation>
+    </message>
+    <message numerus="yes">
+        <source>确认 %Ln 组重复</source>
+        <translation>
+            <numerusform>%Ln grupo confirmado</numerusform>
+            <numerusform>%Ln grupos confirmados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln 组为硬链接</source>
+        <translation>
+            <numerusform>%Ln grupo de vínculos físicos</numerusform>
+            <numerusform>%Ln grupos de vínculos físicos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>本次比对 %Ln 组</source>
+        <translation>
+            <numerusform>%Ln grupo comparado en esta ejecución</numerusform>
+            <numerusform>%Ln grupos comparados en esta ejecución</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>规则标签已更新：%1，%2</source>
+        <translation>Etiquetas de reglas actualizadas: %1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>应用 %Ln 条规则</source>
+        <translation>
+            <numerusform>%Ln regla aplicada</numerusform>
+            <numerusform>%Ln reglas aplicadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>赋值 %Ln 个标签</source>
+        <translation>
+            <numerusform>%Ln etiqueta asignada</numerusform>
+            <numerusform>%Ln etiquetas asignadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>搜索“%1”：找到 %Ln 个文件</source>
+        <translation>
+            <numerusform>Búsqueda «%1»: %Ln archivo encontrado</numerusform>
+            <numerusform>Búsqueda «%1»: %Ln archivos encontrados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>集合“%1”：%Ln 个文件</source>
+        <translation>
+            <numerusform>Colección «%1»: %Ln archivo</numerusform>
+            <numerusform>Colección «%1»: %Ln archivos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>最近修改的 %Ln 个文件</source>
+        <translation>
+            <numerusform>%Ln archivo modificado recientemente</numerusform>
+            <numerusform>%Ln archivos modificados recientemente</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1997,16 +2123,30 @@ Ruta: %2</translation>
         <translation>Aplicar reglas</translation>
     </message>
     <message>
-        <source>已应用 %1 条规则，当前规则标签共 %2 处。</source>
-        <translation>%1 reglas aplicadas; ahora hay %2 etiquetas puestas por reglas en total.</translation>
-    </message>
-    <message>
         <source>规则运行未能开始。</source>
         <translation>No se pudo iniciar la aplicación de las reglas.</translation>
     </message>
     <message>
         <source>规则应用失败：%1</source>
         <translation>No se pudieron aplicar las reglas: %1</translation>
+    </message>
+    <message>
+        <source>%1，%2。</source>
+        <translation>%1; %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>已应用 %Ln 条规则</source>
+        <translation>
+            <numerusform>%Ln regla aplicada</numerusform>
+            <numerusform>%Ln reglas aplicadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>当前规则标签共 %Ln 处</source>
+        <translation>
+            <numerusform>ahora hay %Ln etiqueta puesta por reglas en total</numerusform>
+            <numerusform>ahora hay %Ln etiquetas puestas por reglas en total</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2092,9 +2232,12 @@ Las etiquetas puestas por reglas volverán la próxima vez que se apliquen las r
         <source>“%1”已不存在，无法重做移入回收站。</source>
         <translation>«%1» ya no existe; no se puede rehacer el traslado a la papelera.</translation>
     </message>
-    <message>
-        <source>已移入应用回收站 %1/%2 个条目</source>
-        <translation>%1/%2 elementos movidos a la papelera de la aplicación</translation>
+    <message numerus="yes">
+        <source>已移入应用回收站 %1/%Ln 个条目</source>
+        <translation>
+            <numerusform>%1/%Ln elemento movido a la papelera de la aplicación</numerusform>
+            <numerusform>%1/%Ln elementos movidos a la papelera de la aplicación</numerusform>
+        </translation>
     </message>
 </context>
 <context>

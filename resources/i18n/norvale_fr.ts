@@ -149,10 +149,6 @@ Exemple&#xa0;: tag:photos bigger:1MB older:30d</translation>
         <translation>(sans extension)</translation>
     </message>
     <message>
-        <source>%1 个 · %2</source>
-        <translation>%1 fichiers · %2</translation>
-    </message>
-    <message>
         <source>尚无 AI 分类结果。运行“内容分析”后，图片将按识别到的对象自动归入类目。</source>
         <translation>Aucun résultat de classification IA pour l’instant. Après une analyse du contenu, les images seront classées par catégorie selon les objets reconnus.</translation>
     </message>
@@ -169,16 +165,8 @@ Exemple&#xa0;: tag:photos bigger:1MB older:30d</translation>
         <translation>Aucun fichier à l’empreinte identique. Détails dans «&#xa0;Affichage → Fichiers en double&#xa0;».</translation>
     </message>
     <message>
-        <source>%1 组</source>
-        <translation>%1 groupes</translation>
-    </message>
-    <message>
         <source>按指纹识别的疑似重复副本共占用 %1，去重后可释放该空间（不会自动删除任何文件）。</source>
         <translation>Les copies présumées en double (selon leur empreinte) occupent %1 au total. Supprimer les doublons libère cet espace (aucun fichier n’est supprimé automatiquement).</translation>
-    </message>
-    <message>
-        <source>%1 / %2 个文件已打标签</source>
-        <translation>%1 / %2 fichiers étiquetés</translation>
     </message>
     <message>
         <source>标签 %1 · 规则 %2 · 动态集合 %3</source>
@@ -200,13 +188,40 @@ Exemple&#xa0;: tag:photos bigger:1MB older:30d</translation>
         <source>经全部内容比对确认的重复副本共占用 %1，去重后可释放该空间（不会自动删除任何文件）。</source>
         <translation>Les copies en double confirmées par la comparaison des contenus complets occupent %1 au total. Supprimer les doublons libère cet espace (aucun fichier n’est supprimé automatiquement).</translation>
     </message>
-    <message>
-        <source>另有 %1 组（按指纹约 %2）在比对后新增或有改动，尚未比对内容。</source>
-        <translation>Groupes nouveaux ou modifiés depuis la comparaison et pas encore comparés&#xa0;: %1 (environ %2 selon l’empreinte).</translation>
+    <message numerus="yes">
+        <source>%Ln 组</source>
+        <translation>
+            <numerusform>%Ln groupe</numerusform>
+            <numerusform>%Ln groupes</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 组是同一文件的硬链接，删除不释放空间，未计入。</source>
-        <translation>Groupes de liens physiques vers un même fichier&#xa0;: %1. Les supprimer ne libère aucun espace&#xa0;; ils ne sont pas comptés.</translation>
+    <message numerus="yes">
+        <source>另有 %Ln 组（按指纹约 %1）在比对后新增或有改动，尚未比对内容。</source>
+        <translation>
+            <numerusform>%Ln autre groupe (environ %1 selon l’empreinte) est nouveau ou modifié depuis la comparaison et pas encore comparé.</numerusform>
+            <numerusform>%Ln autres groupes (environ %1 selon l’empreinte) sont nouveaux ou modifiés depuis la comparaison et pas encore comparés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln 组是同一文件的硬链接，删除不释放空间，未计入。</source>
+        <translation>
+            <numerusform>%Ln groupe est fait de liens physiques vers un même fichier. Le supprimer ne libère aucun espace&#xa0;; il n’est pas compté.</numerusform>
+            <numerusform>%Ln groupes sont faits de liens physiques vers un même fichier. Les supprimer ne libère aucun espace&#xa0;; ils ne sont pas comptés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln 个 · %1</source>
+        <translation>
+            <numerusform>%Ln fichier · %1</numerusform>
+            <numerusform>%Ln fichiers · %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 / %Ln 个文件已打标签</source>
+        <translation>
+            <numerusform>%1 / %Ln fichier étiqueté</numerusform>
+            <numerusform>%1 / %Ln fichiers étiquetés</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -517,24 +532,12 @@ Exemple&#xa0;: tag:photos bigger:1MB older:30d</translation>
         <translation>Chemin</translation>
     </message>
     <message>
-        <source>分组 #%1  （%2 个文件，可回收 %3）</source>
-        <translation>Groupe n° %1  (%2 fichiers, %3 récupérables)</translation>
-    </message>
-    <message>
         <source>无法勾选</source>
         <translation>Impossible de cocher</translation>
     </message>
     <message>
         <source>每组至少需要保留一个文件。如需删除整组请逐组确认后再处理。</source>
         <translation>Au moins un fichier doit être conservé dans chaque groupe. Pour supprimer un groupe entier, confirmez-le groupe par groupe.</translation>
-    </message>
-    <message>
-        <source>已加载 %1 组重复文件（向下滚动加载更多），可回收 %2   |   已勾选 %3 个（%4）</source>
-        <translation>%1 groupes de doublons chargés (faites défiler pour en voir plus), %2 récupérables   |   %3 cochés (%4)</translation>
-    </message>
-    <message>
-        <source>共 %1 组重复文件，可回收 %2   |   已勾选 %3 个（%4）</source>
-        <translation>%1 groupes de doublons, %2 récupérables   |   %3 cochés (%4)</translation>
     </message>
     <message>
         <source>提示</source>
@@ -549,16 +552,6 @@ Exemple&#xa0;: tag:photos bigger:1MB older:30d</translation>
         <translation>Confirmer la suppression</translation>
     </message>
     <message>
-        <source>将把 %1 个重复副本移入应用回收站，可随时恢复。
-预计释放空间：%2
-
-是否继续？</source>
-        <translation>%1 copies en double vont être placées dans la corbeille de l’application, d’où elles peuvent être restaurées à tout moment.
-Espace libéré estimé&#xa0;: %2
-
-Continuer&#xa0;?</translation>
-    </message>
-    <message>
         <source>正在移入回收站…</source>
         <translation>Déplacement vers la corbeille…</translation>
     </message>
@@ -567,24 +560,10 @@ Continuer&#xa0;?</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>已取消：已移入回收站 %1 个文件，其余勾选项未处理。</source>
-        <translation>Annulé&#xa0;: %1 fichiers placés dans la corbeille&#xa0;; les autres éléments cochés n’ont pas été traités.</translation>
-    </message>
-    <message>
-        <source>已移入回收站 %1 个文件。</source>
-        <translation>%1 fichiers placés dans la corbeille.</translation>
-    </message>
-    <message>
         <source>成功 %1 个，失败 %2 个：
 %3</source>
         <translation>Réussis&#xa0;: %1, échecs&#xa0;: %2&#xa0;:
 %3</translation>
-    </message>
-    <message>
-        <source>以下 %1 个文件与保留的副本内容不同，不是完全相同的副本，未移入回收站，仍保持勾选：
-%2</source>
-        <translation>Les %1 fichiers suivants diffèrent par leur contenu de la copie conservée et ne sont pas des copies exactes&#xa0;; ils n’ont pas été placés dans la corbeille et restent cochés&#xa0;:
-%2</translation>
     </message>
     <message>
         <source>已取消</source>
@@ -633,6 +612,75 @@ Continuer&#xa0;?</translation>
     <message>
         <source>   |   已确认 %1 组 · 未比对 %2 组 · 硬链接 %3 组</source>
         <translation>   |   confirmés %1 · non comparés %2 · liens physiques %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>分组 #%1  （%Ln 个文件，可回收 %2）</source>
+        <translation>
+            <numerusform>Groupe n° %1  (%Ln fichier, %2 récupérables)</numerusform>
+            <numerusform>Groupe n° %1  (%Ln fichiers, %2 récupérables)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>已加载 %1（向下滚动加载更多），可回收 %2   |   %3</source>
+        <translation>Chargés&#xa0;: %1 (faites défiler pour en voir plus), %2 récupérables   |   %3</translation>
+    </message>
+    <message>
+        <source>共 %1，可回收 %2   |   %3</source>
+        <translation>%1, %2 récupérables   |   %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln 组重复文件</source>
+        <translation>
+            <numerusform>%Ln groupe de doublons</numerusform>
+            <numerusform>%Ln groupes de doublons</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已勾选 %Ln 个（%1）</source>
+        <translation>
+            <numerusform>%Ln coché (%1)</numerusform>
+            <numerusform>%Ln cochés (%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>将把 %Ln 个重复副本移入应用回收站，可随时恢复。
+预计释放空间：%1
+
+是否继续？</source>
+        <translation>
+            <numerusform>%Ln copie en double va être placée dans la corbeille de l’application, d’où elle peut être restaurée à tout moment.
+Espace libéré estimé&#xa0;: %1
+
+Continuer&#xa0;?</numerusform>
+            <numerusform>%Ln copies en double vont être placées dans la corbeille de l’application, d’où elles peuvent être restaurées à tout moment.
+Espace libéré estimé&#xa0;: %1
+
+Continuer&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已取消：已移入回收站 %Ln 个文件，其余勾选项未处理。</source>
+        <translation>
+            <numerusform>Annulé&#xa0;: %Ln fichier placé dans la corbeille&#xa0;; les autres éléments cochés n’ont pas été traités.</numerusform>
+            <numerusform>Annulé&#xa0;: %Ln fichiers placés dans la corbeille&#xa0;; les autres éléments cochés n’ont pas été traités.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已移入回收站 %Ln 个文件。</source>
+        <translation>
+            <numerusform>%Ln fichier placé dans la corbeille.</numerusform>
+            <numerusform>%Ln fichiers placés dans la corbeille.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>以下 %Ln 个文件与保留的副本内容不同，不是完全相同的副本，未移入回收站，仍保持勾选：
+%1</source>
+        <translation>
+            <numerusform>Le fichier suivant (%Ln) diffère par son contenu de la copie conservée et n’est pas une copie exacte&#xa0;; il n’a pas été placé dans la corbeille et reste coché&#xa0;:
+%1</numerusform>
+            <numerusform>Les %Ln fichiers suivants diffèrent par leur contenu de la copie conservée et ne sont pas des copies exactes&#xa0;; ils n’ont pas été placés dans la corbeille et restent cochés&#xa0;:
+%1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -698,10 +746,6 @@ Continuer&#xa0;?</translation>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <source>已移入应用回收站 %1/%2 个条目</source>
-        <translation>%1/%2 éléments placés dans la corbeille de l’application</translation>
-    </message>
-    <message>
         <source>该条目已不在文件库中：%1</source>
         <translation>Cet élément n’est plus dans la bibliothèque&#xa0;: %1</translation>
     </message>
@@ -760,6 +804,13 @@ Continuer&#xa0;?</translation>
 Continuer&#xa0;?</numerusform>
             <numerusform>Les %n éléments sélectionnés vont être placés dans la corbeille de l’application (dans «&#xa0;Affichage → Corbeille&#xa0;», vous pourrez les restaurer ou les supprimer définitivement).
 Continuer&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已移入应用回收站 %1/%Ln 个条目</source>
+        <translation>
+            <numerusform>%1/%Ln élément placé dans la corbeille de l’application</numerusform>
+            <numerusform>%1/%Ln éléments placés dans la corbeille de l’application</numerusform>
         </translation>
     </message>
 </context>
@@ -1058,16 +1109,8 @@ Destination&#xa0;: %1</numerusform>
 <context>
     <name>NavDropHandler</name>
     <message>
-        <source>已加入虚拟文件夹：%1 个条目</source>
-        <translation>Ajoutés au dossier virtuel&#xa0;: %1 éléments</translation>
-    </message>
-    <message>
         <source>加入虚拟文件夹失败</source>
         <translation>Échec de l’ajout au dossier virtuel</translation>
-    </message>
-    <message>
-        <source>已添加标签：%1 个条目</source>
-        <translation>Étiquette ajoutée à %1 éléments</translation>
     </message>
     <message>
         <source>添加标签失败</source>
@@ -1084,6 +1127,20 @@ Destination&#xa0;: %1</numerusform>
     <message>
         <source>无法移动：目标不能是自身或自身的子文件夹。</source>
         <translation>Déplacement impossible&#xa0;: la cible ne peut être ni le dossier lui-même ni l’un de ses sous-dossiers.</translation>
+    </message>
+    <message numerus="yes">
+        <source>已加入虚拟文件夹：%Ln 个条目</source>
+        <translation>
+            <numerusform>Ajouté au dossier virtuel&#xa0;: %Ln élément</numerusform>
+            <numerusform>Ajoutés au dossier virtuel&#xa0;: %Ln éléments</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已添加标签：%Ln 个条目</source>
+        <translation>
+            <numerusform>Étiquette ajoutée à %Ln élément</numerusform>
+            <numerusform>Étiquette ajoutée à %Ln éléments</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1253,18 +1310,6 @@ Supprimer «&#xa0;%1&#xa0;»&#xa0;?</translation>
         <translation>Impossible d’ajouter l’emplacement&#xa0;: %1</translation>
     </message>
     <message>
-        <source>已索引 %1 个文件（%2）· %3</source>
-        <translation>%1 fichiers indexés (%2) · %3</translation>
-    </message>
-    <message>
-        <source>索引完成：%1 个文件，用时 %2 秒</source>
-        <translation>Indexation terminée&#xa0;: %1 fichiers en %2 secondes</translation>
-    </message>
-    <message>
-        <source>（%1 个文件读取失败）</source>
-        <translation>(%1 fichiers illisibles)</translation>
-    </message>
-    <message>
         <source> · MFT 直读</source>
         <translation> · lecture directe de la MFT</translation>
     </message>
@@ -1283,10 +1328,6 @@ Supprimer «&#xa0;%1&#xa0;»&#xa0;?</translation>
     <message>
         <source>内容分析 %1 / %2 · %3</source>
         <translation>Analyse du contenu %1 / %2 · %3</translation>
-    </message>
-    <message>
-        <source>内容分析完成：%1 个文件 · OCR 识别 %2 行 · 用时 %3 秒</source>
-        <translation>Analyse du contenu terminée&#xa0;: %1 fichiers · %2 lignes reconnues par OCR · %3 secondes</translation>
     </message>
     <message>
         <source>内容分析失败</source>
@@ -1315,10 +1356,6 @@ Supprimer «&#xa0;%1&#xa0;»&#xa0;?</translation>
     <message>
         <source>USN 日志断链，正在重建位置索引：%1</source>
         <translation>Journal USN interrompu&#xa0;; reconstruction de l’index de l’emplacement&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>规则标签已更新：应用 %1 条规则，赋值 %2 个标签</source>
-        <translation>Étiquettes des règles mises à jour&#xa0;: %1 règles appliquées, %2 étiquettes attribuées</translation>
     </message>
     <message>
         <source>  库</source>
@@ -1625,18 +1662,6 @@ Chemin&#xa0;: %2</translation>
         <translation>Comparaison en arrière-plan des contenus complets des fichiers en double…</translation>
     </message>
     <message>
-        <source>比对重复文件 %1 / %2 组 · %3</source>
-        <translation>Comparaison des doublons&#xa0;: groupe %1 / %2 · %3</translation>
-    </message>
-    <message>
-        <source>重复文件比对已停止：本次比对了 %1 组，已比对的结果已保存。</source>
-        <translation>Comparaison des doublons arrêtée&#xa0;: groupes comparés cette fois&#xa0;: %1&#xa0;; leurs résultats sont enregistrés.</translation>
-    </message>
-    <message>
-        <source>重复文件比对完成：确认 %1 组重复 · %2 组为硬链接 · 本次比对 %3 组 · 用时 %4 秒</source>
-        <translation>Comparaison des doublons terminée&#xa0;: groupes confirmés %1 · groupes de liens physiques %2 · comparés cette fois %3 · %4 secondes</translation>
-    </message>
-    <message>
         <source>重复文件比对失败</source>
         <translation>Échec de la comparaison des doublons</translation>
     </message>
@@ -1657,32 +1682,133 @@ Chemin&#xa0;: %2</translation>
         <translation>Aucun fichier ici.</translation>
     </message>
     <message>
-        <source>搜索“%1”：找到 %2 个文件</source>
-        <translation>Recherche «&#xa0;%1&#xa0;»&#xa0;: %2 fichiers trouvés</translation>
-    </message>
-    <message>
         <source>没有与“%1”匹配的文件。</source>
         <translation>Aucun fichier ne correspond à «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
-        <source>集合“%1”：%2 个文件</source>
-        <translation>Collection «&#xa0;%1&#xa0;»&#xa0;: %2 fichiers</translation>
     </message>
     <message>
         <source>没有文件符合这个集合的条件。</source>
         <translation>Aucun fichier ne remplit les conditions de cette collection.</translation>
     </message>
     <message>
-        <source>最近修改的 %1 个文件</source>
-        <translation>%1 fichiers modifiés récemment</translation>
-    </message>
-    <message>
-        <source>%1 个文件</source>
-        <translation>%1 fichiers</translation>
-    </message>
-    <message>
         <source>库中还没有文件。点击“添加位置”选择一个文件夹，建立索引后文件会显示在这里。</source>
         <translation>La bibliothèque ne contient encore aucun fichier. Cliquez sur «&#xa0;Ajouter un emplacement&#xa0;» et choisissez un dossier&#xa0;; une fois indexé, ses fichiers apparaissent ici.</translation>
+    </message>
+    <message numerus="yes">
+        <source>已索引 %Ln 个文件（%1）· %2</source>
+        <translation>
+            <numerusform>%Ln fichier indexé (%1) · %2</numerusform>
+            <numerusform>%Ln fichiers indexés (%1) · %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>索引完成：%Ln 个文件，用时 %1 秒</source>
+        <translation>
+            <numerusform>Indexation terminée&#xa0;: %Ln fichier en %1 secondes</numerusform>
+            <numerusform>Indexation terminée&#xa0;: %Ln fichiers en %1 secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>（%Ln 个文件读取失败）</source>
+        <translation>
+            <numerusform>(%Ln fichier illisible)</numerusform>
+            <numerusform>(%Ln fichiers illisibles)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>内容分析完成：%1 · %2 · 用时 %3 秒</source>
+        <translation>Analyse du contenu terminée&#xa0;: %1 · %2 · %3 secondes</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln 个文件</source>
+        <translation>
+            <numerusform>%Ln fichier</numerusform>
+            <numerusform>%Ln fichiers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>OCR 识别 %Ln 行</source>
+        <translation>
+            <numerusform>%Ln ligne reconnue par OCR</numerusform>
+            <numerusform>%Ln lignes reconnues par OCR</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>比对重复文件 %1 / %Ln 组 · %2</source>
+        <translation>
+            <numerusform>Comparaison des doublons&#xa0;: groupe %1 / %Ln · %2</numerusform>
+            <numerusform>Comparaison des doublons&#xa0;: groupe %1 / %Ln · %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>重复文件比对已停止：本次比对了 %Ln 组，已比对的结果已保存。</source>
+        <translation>
+            <numerusform>Comparaison des doublons arrêtée&#xa0;: %Ln groupe comparé cette fois&#xa0;; son résultat est enregistré.</numerusform>
+            <numerusform>Comparaison des doublons arrêtée&#xa0;: %Ln groupes comparés cette fois&#xa0;; leurs résultats sont enregistrés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>重复文件比对完成：%1 · %2 · %3 · 用时 %4 秒</source>
+        <translation>Comparaison des doublons terminée&#xa0;: %1 · %2 · %3 · %4 secondes</translation>
+    </message>
+    <message numerus="yes">
+        <source>确认 %Ln 组重复</source>
+        <translation>
+            <numerusform>%Ln groupe confirmé</numerusform>
+            <numerusform>%Ln groupes confirmés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln 组为硬链接</source>
+        <translation>
+            <numerusform>%Ln groupe de liens physiques</numerusform>
+            <numerusform>%Ln groupes de liens physiques</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>本次比对 %Ln 组</source>
+        <translation>
+            <numerusform>%Ln groupe comparé cette fois</numerusform>
+            <numerusform>%Ln groupes comparés cette fois</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>规则标签已更新：%1，%2</source>
+        <translation>Étiquettes des règles mises à jour&#xa0;: %1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>应用 %Ln 条规则</source>
+        <translation>
+            <numerusform>%Ln règle appliquée</numerusform>
+            <numerusform>%Ln règles appliquées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>赋值 %Ln 个标签</source>
+        <translation>
+            <numerusform>%Ln étiquette attribuée</numerusform>
+            <numerusform>%Ln étiquettes attribuées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>搜索“%1”：找到 %Ln 个文件</source>
+        <translation>
+            <numerusform>Recherche «&#xa0;%1&#xa0;»&#xa0;: %Ln fichier trouvé</numerusform>
+            <numerusform>Recherche «&#xa0;%1&#xa0;»&#xa0;: %Ln fichiers trouvés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>集合“%1”：%Ln 个文件</source>
+        <translation>
+            <numerusform>Collection «&#xa0;%1&#xa0;»&#xa0;: %Ln fichier</numerusform>
+            <numerusform>Collection «&#xa0;%1&#xa0;»&#xa0;: %Ln fichiers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>最近修改的 %Ln 个文件</source>
+        <translation>
+            <numerusform>%Ln fichier modifié récemment</numerusform>
+            <numerusform>%Ln fichiers modifiés récemment</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1997,16 +2123,30 @@ Chemin&#xa0;: %2</translation>
         <translation>Appliquer les règles</translation>
     </message>
     <message>
-        <source>已应用 %1 条规则，当前规则标签共 %2 处。</source>
-        <translation>%1 règles appliquées&#xa0;; %2 étiquettes posées par des règles au total.</translation>
-    </message>
-    <message>
         <source>规则运行未能开始。</source>
         <translation>L’application des règles n’a pas pu démarrer.</translation>
     </message>
     <message>
         <source>规则应用失败：%1</source>
         <translation>Échec de l’application des règles&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1，%2。</source>
+        <translation>%1&#xa0;; %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>已应用 %Ln 条规则</source>
+        <translation>
+            <numerusform>%Ln règle appliquée</numerusform>
+            <numerusform>%Ln règles appliquées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>当前规则标签共 %Ln 处</source>
+        <translation>
+            <numerusform>%Ln étiquette posée par des règles au total</numerusform>
+            <numerusform>%Ln étiquettes posées par des règles au total</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2092,9 +2232,12 @@ Les étiquettes posées par les règles reviendront à la prochaine application 
         <source>“%1”已不存在，无法重做移入回收站。</source>
         <translation>«&#xa0;%1&#xa0;» n’existe plus&#xa0;; impossible de rétablir le placement dans la corbeille.</translation>
     </message>
-    <message>
-        <source>已移入应用回收站 %1/%2 个条目</source>
-        <translation>%1/%2 éléments placés dans la corbeille de l’application</translation>
+    <message numerus="yes">
+        <source>已移入应用回收站 %1/%Ln 个条目</source>
+        <translation>
+            <numerusform>%1/%Ln élément placé dans la corbeille de l’application</numerusform>
+            <numerusform>%1/%Ln éléments placés dans la corbeille de l’application</numerusform>
+        </translation>
     </message>
 </context>
 <context>

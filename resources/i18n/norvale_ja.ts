@@ -148,10 +148,6 @@
         <translation>（拡張子なし）</translation>
     </message>
     <message>
-        <source>%1 个 · %2</source>
-        <translation>%1 個 · %2</translation>
-    </message>
-    <message>
         <source>尚无 AI 分类结果。运行“内容分析”后，图片将按识别到的对象自动归入类目。</source>
         <translation>AI 分類の結果はまだありません。「コンテンツ分析」を実行すると、画像は認識された物体ごとにカテゴリーへ分類されます。</translation>
     </message>
@@ -168,16 +164,8 @@
         <translation>フィンガープリントが重複するファイルは見つかりませんでした。詳細は「表示 → 重複ファイル」で確認できます。</translation>
     </message>
     <message>
-        <source>%1 组</source>
-        <translation>%1 グループ</translation>
-    </message>
-    <message>
         <source>按指纹识别的疑似重复副本共占用 %1，去重后可释放该空间（不会自动删除任何文件）。</source>
         <translation>フィンガープリントから重複と推定されるコピーが合計 %1 を使用しています。重複を削除するとこの容量を解放できます（ファイルが自動で削除されることはありません）。</translation>
-    </message>
-    <message>
-        <source>%1 / %2 个文件已打标签</source>
-        <translation>%1 / %2 個のファイルにタグ付け済み</translation>
     </message>
     <message>
         <source>标签 %1 · 规则 %2 · 动态集合 %3</source>
@@ -199,13 +187,35 @@
         <source>经全部内容比对确认的重复副本共占用 %1，去重后可释放该空间（不会自动删除任何文件）。</source>
         <translation>内容全体の比較で確認された重複コピーが合計 %1 を使用しています。重複を削除するとこの容量を解放できます（ファイルが自動で削除されることはありません）。</translation>
     </message>
-    <message>
-        <source>另有 %1 组（按指纹约 %2）在比对后新增或有改动，尚未比对内容。</source>
-        <translation>ほかに %1 グループ（フィンガープリントでは約 %2）が比較後に追加または変更され、まだ内容を比較していません。</translation>
+    <message numerus="yes">
+        <source>%Ln 组</source>
+        <translation>
+            <numerusform>%Ln グループ</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 组是同一文件的硬链接，删除不释放空间，未计入。</source>
-        <translation>%1 グループは同じファイルへのハード リンクで、削除しても容量は解放されないため数えていません。</translation>
+    <message numerus="yes">
+        <source>另有 %Ln 组（按指纹约 %1）在比对后新增或有改动，尚未比对内容。</source>
+        <translation>
+            <numerusform>ほかに %Ln グループ（フィンガープリントでは約 %1）が比較後に追加または変更され、まだ内容を比較していません。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln 组是同一文件的硬链接，删除不释放空间，未计入。</source>
+        <translation>
+            <numerusform>%Ln グループは同じファイルへのハード リンクで、削除しても容量は解放されないため数えていません。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln 个 · %1</source>
+        <translation>
+            <numerusform>%Ln 個 · %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 / %Ln 个文件已打标签</source>
+        <translation>
+            <numerusform>%1 / %Ln 個のファイルにタグ付け済み</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -516,24 +526,12 @@
         <translation>パス</translation>
     </message>
     <message>
-        <source>分组 #%1  （%2 个文件，可回收 %3）</source>
-        <translation>グループ #%1  （%2 個のファイル、解放可能 %3）</translation>
-    </message>
-    <message>
         <source>无法勾选</source>
         <translation>チェックできません</translation>
     </message>
     <message>
         <source>每组至少需要保留一个文件。如需删除整组请逐组确认后再处理。</source>
         <translation>各グループで少なくとも 1 つのファイルを残す必要があります。グループ全体を削除するには、グループごとに確認してから処理してください。</translation>
-    </message>
-    <message>
-        <source>已加载 %1 组重复文件（向下滚动加载更多），可回收 %2   |   已勾选 %3 个（%4）</source>
-        <translation>重複ファイル %1 グループを読み込みました（スクロールでさらに読み込み）、解放可能 %2   |   チェック済み %3 個（%4）</translation>
-    </message>
-    <message>
-        <source>共 %1 组重复文件，可回收 %2   |   已勾选 %3 个（%4）</source>
-        <translation>重複ファイル 全 %1 グループ、解放可能 %2   |   チェック済み %3 個（%4）</translation>
     </message>
     <message>
         <source>提示</source>
@@ -548,16 +546,6 @@
         <translation>削除の確認</translation>
     </message>
     <message>
-        <source>将把 %1 个重复副本移入应用回收站，可随时恢复。
-预计释放空间：%2
-
-是否继续？</source>
-        <translation>%1 個の重複コピーをアプリのごみ箱に移動します。いつでも元に戻せます。
-解放される容量の見込み: %2
-
-続行しますか?</translation>
-    </message>
-    <message>
         <source>正在移入回收站…</source>
         <translation>ごみ箱に移動しています…</translation>
     </message>
@@ -566,24 +554,10 @@
         <translation>キャンセル</translation>
     </message>
     <message>
-        <source>已取消：已移入回收站 %1 个文件，其余勾选项未处理。</source>
-        <translation>キャンセルしました: %1 個のファイルをごみ箱に移動しました。残りのチェックした項目は処理していません。</translation>
-    </message>
-    <message>
-        <source>已移入回收站 %1 个文件。</source>
-        <translation>%1 個のファイルをごみ箱に移動しました。</translation>
-    </message>
-    <message>
         <source>成功 %1 个，失败 %2 个：
 %3</source>
         <translation>成功 %1 個、失敗 %2 個:
 %3</translation>
-    </message>
-    <message>
-        <source>以下 %1 个文件与保留的副本内容不同，不是完全相同的副本，未移入回收站，仍保持勾选：
-%2</source>
-        <translation>次の %1 個のファイルは残すコピーと内容が異なり、完全な重複ではないため、ごみ箱に移動せずチェックしたままにしました:
-%2</translation>
     </message>
     <message>
         <source>已取消</source>
@@ -632,6 +606,64 @@
     <message>
         <source>   |   已确认 %1 组 · 未比对 %2 组 · 硬链接 %3 组</source>
         <translation>   |   確認済み %1 グループ · 未比較 %2 グループ · ハード リンク %3 グループ</translation>
+    </message>
+    <message numerus="yes">
+        <source>分组 #%1  （%Ln 个文件，可回收 %2）</source>
+        <translation>
+            <numerusform>グループ #%1  （%Ln 個のファイル、解放可能 %2）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>已加载 %1（向下滚动加载更多），可回收 %2   |   %3</source>
+        <translation>%1 を読み込みました（スクロールでさらに読み込み）、解放可能 %2   |   %3</translation>
+    </message>
+    <message>
+        <source>共 %1，可回收 %2   |   %3</source>
+        <translation>全 %1、解放可能 %2   |   %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln 组重复文件</source>
+        <translation>
+            <numerusform>重複ファイル %Ln グループ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已勾选 %Ln 个（%1）</source>
+        <translation>
+            <numerusform>チェック済み %Ln 個（%1）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>将把 %Ln 个重复副本移入应用回收站，可随时恢复。
+预计释放空间：%1
+
+是否继续？</source>
+        <translation>
+            <numerusform>%Ln 個の重複コピーをアプリのごみ箱に移動します。いつでも元に戻せます。
+解放される容量の見込み: %1
+
+続行しますか?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已取消：已移入回收站 %Ln 个文件，其余勾选项未处理。</source>
+        <translation>
+            <numerusform>キャンセルしました: %Ln 個のファイルをごみ箱に移動しました。残りのチェックした項目は処理していません。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已移入回收站 %Ln 个文件。</source>
+        <translation>
+            <numerusform>%Ln 個のファイルをごみ箱に移動しました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>以下 %Ln 个文件与保留的副本内容不同，不是完全相同的副本，未移入回收站，仍保持勾选：
+%1</source>
+        <translation>
+            <numerusform>次の %Ln 個のファイルは残すコピーと内容が異なり、完全な重複ではないため、ごみ箱に移動せずチェックしたままにしました:
+%1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -697,10 +729,6 @@
         <translation>削除</translation>
     </message>
     <message>
-        <source>已移入应用回收站 %1/%2 个条目</source>
-        <translation>%1/%2 個の項目をアプリのごみ箱に移動しました</translation>
-    </message>
-    <message>
         <source>该条目已不在文件库中：%1</source>
         <translation>この項目はもうライブラリにありません: %1</translation>
     </message>
@@ -756,6 +784,12 @@
         <translation>
             <numerusform>選択した %n 個の項目をアプリのごみ箱に移動します（「表示 → ごみ箱」で元に戻すか完全に削除できます）。
 続行しますか?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已移入应用回收站 %1/%Ln 个条目</source>
+        <translation>
+            <numerusform>%1/%Ln 個の項目をアプリのごみ箱に移動しました</numerusform>
         </translation>
     </message>
 </context>
@@ -1052,16 +1086,8 @@
 <context>
     <name>NavDropHandler</name>
     <message>
-        <source>已加入虚拟文件夹：%1 个条目</source>
-        <translation>仮想フォルダーに追加しました: %1 個の項目</translation>
-    </message>
-    <message>
         <source>加入虚拟文件夹失败</source>
         <translation>仮想フォルダーに追加できませんでした</translation>
-    </message>
-    <message>
-        <source>已添加标签：%1 个条目</source>
-        <translation>%1 個の項目にタグを追加しました</translation>
     </message>
     <message>
         <source>添加标签失败</source>
@@ -1078,6 +1104,18 @@
     <message>
         <source>无法移动：目标不能是自身或自身的子文件夹。</source>
         <translation>移動できません: 移動先をそのフォルダー自身やそのサブフォルダーにすることはできません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>已加入虚拟文件夹：%Ln 个条目</source>
+        <translation>
+            <numerusform>仮想フォルダーに追加しました: %Ln 個の項目</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已添加标签：%Ln 个条目</source>
+        <translation>
+            <numerusform>%Ln 個の項目にタグを追加しました</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1247,18 +1285,6 @@
         <translation>場所を追加できませんでした: %1</translation>
     </message>
     <message>
-        <source>已索引 %1 个文件（%2）· %3</source>
-        <translation>%1 個のファイルをインデックス化（%2）· %3</translation>
-    </message>
-    <message>
-        <source>索引完成：%1 个文件，用时 %2 秒</source>
-        <translation>インデックス作成完了: %1 個のファイル、%2 秒</translation>
-    </message>
-    <message>
-        <source>（%1 个文件读取失败）</source>
-        <translation>（%1 個のファイルを読み取れませんでした）</translation>
-    </message>
-    <message>
         <source> · MFT 直读</source>
         <translation> · MFT を直接読み取り</translation>
     </message>
@@ -1277,10 +1303,6 @@
     <message>
         <source>内容分析 %1 / %2 · %3</source>
         <translation>コンテンツ分析 %1 / %2 · %3</translation>
-    </message>
-    <message>
-        <source>内容分析完成：%1 个文件 · OCR 识别 %2 行 · 用时 %3 秒</source>
-        <translation>コンテンツ分析完了: %1 個のファイル · OCR で %2 行を認識 · %3 秒</translation>
     </message>
     <message>
         <source>内容分析失败</source>
@@ -1309,10 +1331,6 @@
     <message>
         <source>USN 日志断链，正在重建位置索引：%1</source>
         <translation>USN ジャーナルが途切れたため、場所のインデックスを再作成しています: %1</translation>
-    </message>
-    <message>
-        <source>规则标签已更新：应用 %1 条规则，赋值 %2 个标签</source>
-        <translation>ルールのタグを更新しました: %1 件のルールを適用、%2 個のタグを付与</translation>
     </message>
     <message>
         <source>  库</source>
@@ -1619,18 +1637,6 @@
         <translation>重複ファイルの内容全体をバックグラウンドで比較しています…</translation>
     </message>
     <message>
-        <source>比对重复文件 %1 / %2 组 · %3</source>
-        <translation>重複ファイルを比較中 %1 / %2 グループ · %3</translation>
-    </message>
-    <message>
-        <source>重复文件比对已停止：本次比对了 %1 组，已比对的结果已保存。</source>
-        <translation>重複ファイルの比較を停止しました: 今回 %1 グループを比較し、その結果は保存されています。</translation>
-    </message>
-    <message>
-        <source>重复文件比对完成：确认 %1 组重复 · %2 组为硬链接 · 本次比对 %3 组 · 用时 %4 秒</source>
-        <translation>重複ファイルの比較完了: 重複を確認 %1 グループ · ハード リンク %2 グループ · 今回の比較 %3 グループ · %4 秒</translation>
-    </message>
-    <message>
         <source>重复文件比对失败</source>
         <translation>重複ファイルの比較に失敗しました</translation>
     </message>
@@ -1651,32 +1657,118 @@
         <translation>ここにはファイルがありません。</translation>
     </message>
     <message>
-        <source>搜索“%1”：找到 %2 个文件</source>
-        <translation>検索「%1」：%2 件のファイルが見つかりました</translation>
-    </message>
-    <message>
         <source>没有与“%1”匹配的文件。</source>
         <translation>「%1」に一致するファイルはありません。</translation>
-    </message>
-    <message>
-        <source>集合“%1”：%2 个文件</source>
-        <translation>コレクション「%1」：%2 件のファイル</translation>
     </message>
     <message>
         <source>没有文件符合这个集合的条件。</source>
         <translation>このコレクションの条件に合うファイルはありません。</translation>
     </message>
     <message>
-        <source>最近修改的 %1 个文件</source>
-        <translation>最近変更された %1 件のファイル</translation>
-    </message>
-    <message>
-        <source>%1 个文件</source>
-        <translation>%1 件のファイル</translation>
-    </message>
-    <message>
         <source>库中还没有文件。点击“添加位置”选择一个文件夹，建立索引后文件会显示在这里。</source>
         <translation>ライブラリにはまだファイルがありません。「場所を追加」をクリックしてフォルダーを選ぶと、インデックス作成後にファイルがここに表示されます。</translation>
+    </message>
+    <message numerus="yes">
+        <source>已索引 %Ln 个文件（%1）· %2</source>
+        <translation>
+            <numerusform>%Ln 個のファイルをインデックス化（%1）· %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>索引完成：%Ln 个文件，用时 %1 秒</source>
+        <translation>
+            <numerusform>インデックス作成完了: %Ln 個のファイル、%1 秒</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>（%Ln 个文件读取失败）</source>
+        <translation>
+            <numerusform>（%Ln 個のファイルを読み取れませんでした）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>内容分析完成：%1 · %2 · 用时 %3 秒</source>
+        <translation>コンテンツ分析完了: %1 · %2 · %3 秒</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln 个文件</source>
+        <translation>
+            <numerusform>%Ln 件のファイル</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>OCR 识别 %Ln 行</source>
+        <translation>
+            <numerusform>OCR で %Ln 行を認識</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>比对重复文件 %1 / %Ln 组 · %2</source>
+        <translation>
+            <numerusform>重複ファイルを比較中 %1 / %Ln グループ · %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>重复文件比对已停止：本次比对了 %Ln 组，已比对的结果已保存。</source>
+        <translation>
+            <numerusform>重複ファイルの比較を停止しました: 今回 %Ln グループを比較し、その結果は保存されています。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>重复文件比对完成：%1 · %2 · %3 · 用时 %4 秒</source>
+        <translation>重複ファイルの比較完了: %1 · %2 · %3 · %4 秒</translation>
+    </message>
+    <message numerus="yes">
+        <source>确认 %Ln 组重复</source>
+        <translation>
+            <numerusform>重複を確認 %Ln グループ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln 组为硬链接</source>
+        <translation>
+            <numerusform>ハード リンク %Ln グループ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>本次比对 %Ln 组</source>
+        <translation>
+            <numerusform>今回の比較 %Ln グループ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>规则标签已更新：%1，%2</source>
+        <translation>ルールのタグを更新しました: %1、%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>应用 %Ln 条规则</source>
+        <translation>
+            <numerusform>%Ln 件のルールを適用</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>赋值 %Ln 个标签</source>
+        <translation>
+            <numerusform>%Ln 個のタグを付与</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>搜索“%1”：找到 %Ln 个文件</source>
+        <translation>
+            <numerusform>検索「%1」：%Ln 件のファイルが見つかりました</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>集合“%1”：%Ln 个文件</source>
+        <translation>
+            <numerusform>コレクション「%1」：%Ln 件のファイル</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>最近修改的 %Ln 个文件</source>
+        <translation>
+            <numerusform>最近変更された %Ln 件のファイル</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1988,16 +2080,28 @@
         <translation>ルールの適用</translation>
     </message>
     <message>
-        <source>已应用 %1 条规则，当前规则标签共 %2 处。</source>
-        <translation>%1 件のルールを適用しました。ルールによるタグは現在合計 %2 個です。</translation>
-    </message>
-    <message>
         <source>规则运行未能开始。</source>
         <translation>ルールの適用を開始できませんでした。</translation>
     </message>
     <message>
         <source>规则应用失败：%1</source>
         <translation>ルールを適用できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>%1，%2。</source>
+        <translation>%1。%2。</translation>
+    </message>
+    <message numerus="yes">
+        <source>已应用 %Ln 条规则</source>
+        <translation>
+            <numerusform>%Ln 件のルールを適用しました</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>当前规则标签共 %Ln 处</source>
+        <translation>
+            <numerusform>ルールによるタグは現在合計 %Ln 個です</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2081,9 +2185,11 @@
         <source>“%1”已不存在，无法重做移入回收站。</source>
         <translation>「%1」はもう存在しないため、ごみ箱への移動をやり直せません。</translation>
     </message>
-    <message>
-        <source>已移入应用回收站 %1/%2 个条目</source>
-        <translation>%1/%2 個の項目をアプリのごみ箱に移動しました</translation>
+    <message numerus="yes">
+        <source>已移入应用回收站 %1/%Ln 个条目</source>
+        <translation>
+            <numerusform>%1/%Ln 個の項目をアプリのごみ箱に移動しました</numerusform>
+        </translation>
     </message>
 </context>
 <context>

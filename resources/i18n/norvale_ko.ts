@@ -148,10 +148,6 @@
         <translation>(확장자 없음)</translation>
     </message>
     <message>
-        <source>%1 个 · %2</source>
-        <translation>%1개 · %2</translation>
-    </message>
-    <message>
         <source>尚无 AI 分类结果。运行“内容分析”后，图片将按识别到的对象自动归入类目。</source>
         <translation>아직 AI 분류 결과가 없습니다. &apos;콘텐츠 분석&apos;을 실행하면 이미지가 인식된 사물에 따라 범주별로 분류됩니다.</translation>
     </message>
@@ -168,16 +164,8 @@
         <translation>지문이 같은 파일이 없습니다. 자세한 내용은 &apos;보기 → 중복 파일&apos;에서 확인하세요.</translation>
     </message>
     <message>
-        <source>%1 组</source>
-        <translation>%1개 그룹</translation>
-    </message>
-    <message>
         <source>按指纹识别的疑似重复副本共占用 %1，去重后可释放该空间（不会自动删除任何文件）。</source>
         <translation>지문으로 찾은 중복 추정 사본이 모두 %1을(를) 차지합니다. 중복을 제거하면 이 공간을 확보할 수 있습니다(파일이 자동으로 삭제되지는 않습니다).</translation>
-    </message>
-    <message>
-        <source>%1 / %2 个文件已打标签</source>
-        <translation>파일 %2개 중 %1개에 태그 지정됨</translation>
     </message>
     <message>
         <source>标签 %1 · 规则 %2 · 动态集合 %3</source>
@@ -199,13 +187,35 @@
         <source>经全部内容比对确认的重复副本共占用 %1，去重后可释放该空间（不会自动删除任何文件）。</source>
         <translation>전체 내용 비교로 확인된 중복 사본이 모두 %1을(를) 차지합니다. 중복을 제거하면 이 공간을 확보할 수 있습니다(파일이 자동으로 삭제되지는 않습니다).</translation>
     </message>
-    <message>
-        <source>另有 %1 组（按指纹约 %2）在比对后新增或有改动，尚未比对内容。</source>
-        <translation>그 밖에 그룹 %1개(지문 기준 약 %2)가 비교 후 추가되거나 바뀌어 아직 내용을 비교하지 않았습니다.</translation>
+    <message numerus="yes">
+        <source>%Ln 组</source>
+        <translation>
+            <numerusform>%Ln개 그룹</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 组是同一文件的硬链接，删除不释放空间，未计入。</source>
-        <translation>그룹 %1개는 같은 파일의 하드 링크이므로 삭제해도 공간이 확보되지 않아 포함하지 않았습니다.</translation>
+    <message numerus="yes">
+        <source>另有 %Ln 组（按指纹约 %1）在比对后新增或有改动，尚未比对内容。</source>
+        <translation>
+            <numerusform>그 밖에 그룹 %Ln개(지문 기준 약 %1)가 비교 후 추가되거나 바뀌어 아직 내용을 비교하지 않았습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln 组是同一文件的硬链接，删除不释放空间，未计入。</source>
+        <translation>
+            <numerusform>그룹 %Ln개는 같은 파일의 하드 링크이므로 삭제해도 공간이 확보되지 않아 포함하지 않았습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln 个 · %1</source>
+        <translation>
+            <numerusform>%Ln개 · %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 / %Ln 个文件已打标签</source>
+        <translation>
+            <numerusform>파일 %Ln개 중 %1개에 태그 지정됨</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -516,24 +526,12 @@
         <translation>경로</translation>
     </message>
     <message>
-        <source>分组 #%1  （%2 个文件，可回收 %3）</source>
-        <translation>그룹 #%1  (파일 %2개, 확보 가능 %3)</translation>
-    </message>
-    <message>
         <source>无法勾选</source>
         <translation>선택할 수 없음</translation>
     </message>
     <message>
         <source>每组至少需要保留一个文件。如需删除整组请逐组确认后再处理。</source>
         <translation>그룹마다 파일을 하나 이상 남겨야 합니다. 그룹 전체를 삭제하려면 그룹별로 확인한 뒤 처리하세요.</translation>
-    </message>
-    <message>
-        <source>已加载 %1 组重复文件（向下滚动加载更多），可回收 %2   |   已勾选 %3 个（%4）</source>
-        <translation>중복 파일 그룹 %1개 로드됨(아래로 스크롤하면 더 로드), 확보 가능 %2   |   선택됨 %3개(%4)</translation>
-    </message>
-    <message>
-        <source>共 %1 组重复文件，可回收 %2   |   已勾选 %3 个（%4）</source>
-        <translation>중복 파일 그룹 총 %1개, 확보 가능 %2   |   선택됨 %3개(%4)</translation>
     </message>
     <message>
         <source>提示</source>
@@ -548,16 +546,6 @@
         <translation>삭제 확인</translation>
     </message>
     <message>
-        <source>将把 %1 个重复副本移入应用回收站，可随时恢复。
-预计释放空间：%2
-
-是否继续？</source>
-        <translation>중복 사본 %1개를 앱 휴지통으로 이동합니다. 언제든지 복원할 수 있습니다.
-확보될 예상 공간: %2
-
-계속하시겠습니까?</translation>
-    </message>
-    <message>
         <source>正在移入回收站…</source>
         <translation>휴지통으로 이동하는 중…</translation>
     </message>
@@ -566,24 +554,10 @@
         <translation>취소</translation>
     </message>
     <message>
-        <source>已取消：已移入回收站 %1 个文件，其余勾选项未处理。</source>
-        <translation>취소됨: 파일 %1개를 휴지통으로 이동했으며, 나머지 선택 항목은 처리하지 않았습니다.</translation>
-    </message>
-    <message>
-        <source>已移入回收站 %1 个文件。</source>
-        <translation>파일 %1개를 휴지통으로 이동했습니다.</translation>
-    </message>
-    <message>
         <source>成功 %1 个，失败 %2 个：
 %3</source>
         <translation>성공 %1개, 실패 %2개:
 %3</translation>
-    </message>
-    <message>
-        <source>以下 %1 个文件与保留的副本内容不同，不是完全相同的副本，未移入回收站，仍保持勾选：
-%2</source>
-        <translation>다음 파일 %1개는 남길 사본과 내용이 달라 완전히 같은 사본이 아니므로, 휴지통으로 이동하지 않고 선택된 상태로 두었습니다:
-%2</translation>
     </message>
     <message>
         <source>已取消</source>
@@ -632,6 +606,64 @@
     <message>
         <source>   |   已确认 %1 组 · 未比对 %2 组 · 硬链接 %3 组</source>
         <translation>   |   확인됨 %1개 그룹 · 비교 안 함 %2개 그룹 · 하드 링크 %3개 그룹</translation>
+    </message>
+    <message numerus="yes">
+        <source>分组 #%1  （%Ln 个文件，可回收 %2）</source>
+        <translation>
+            <numerusform>그룹 #%1  (파일 %Ln개, 확보 가능 %2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>已加载 %1（向下滚动加载更多），可回收 %2   |   %3</source>
+        <translation>%1 로드됨(아래로 스크롤하면 더 로드), 확보 가능 %2   |   %3</translation>
+    </message>
+    <message>
+        <source>共 %1，可回收 %2   |   %3</source>
+        <translation>총 %1, 확보 가능 %2   |   %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln 组重复文件</source>
+        <translation>
+            <numerusform>중복 파일 그룹 %Ln개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已勾选 %Ln 个（%1）</source>
+        <translation>
+            <numerusform>선택됨 %Ln개(%1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>将把 %Ln 个重复副本移入应用回收站，可随时恢复。
+预计释放空间：%1
+
+是否继续？</source>
+        <translation>
+            <numerusform>중복 사본 %Ln개를 앱 휴지통으로 이동합니다. 언제든지 복원할 수 있습니다.
+확보될 예상 공간: %1
+
+계속하시겠습니까?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已取消：已移入回收站 %Ln 个文件，其余勾选项未处理。</source>
+        <translation>
+            <numerusform>취소됨: 파일 %Ln개를 휴지통으로 이동했으며, 나머지 선택 항목은 처리하지 않았습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已移入回收站 %Ln 个文件。</source>
+        <translation>
+            <numerusform>파일 %Ln개를 휴지통으로 이동했습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>以下 %Ln 个文件与保留的副本内容不同，不是完全相同的副本，未移入回收站，仍保持勾选：
+%1</source>
+        <translation>
+            <numerusform>다음 파일 %Ln개는 남길 사본과 내용이 달라 완전히 같은 사본이 아니므로, 휴지통으로 이동하지 않고 선택된 상태로 두었습니다:
+%1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -697,10 +729,6 @@
         <translation>삭제</translation>
     </message>
     <message>
-        <source>已移入应用回收站 %1/%2 个条目</source>
-        <translation>항목 %1/%2개를 앱 휴지통으로 이동했습니다</translation>
-    </message>
-    <message>
         <source>该条目已不在文件库中：%1</source>
         <translation>이 항목은 더 이상 라이브러리에 없습니다: %1</translation>
     </message>
@@ -756,6 +784,12 @@
         <translation>
             <numerusform>선택한 항목 %n개를 앱 휴지통으로 이동합니다(&apos;보기 → 휴지통&apos;에서 복원하거나 영구적으로 삭제할 수 있습니다).
 계속하시겠습니까?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已移入应用回收站 %1/%Ln 个条目</source>
+        <translation>
+            <numerusform>항목 %1/%Ln개를 앱 휴지통으로 이동했습니다</numerusform>
         </translation>
     </message>
 </context>
@@ -1052,16 +1086,8 @@
 <context>
     <name>NavDropHandler</name>
     <message>
-        <source>已加入虚拟文件夹：%1 个条目</source>
-        <translation>가상 폴더에 추가됨: 항목 %1개</translation>
-    </message>
-    <message>
         <source>加入虚拟文件夹失败</source>
         <translation>가상 폴더에 추가하지 못했습니다</translation>
-    </message>
-    <message>
-        <source>已添加标签：%1 个条目</source>
-        <translation>항목 %1개에 태그를 추가했습니다</translation>
     </message>
     <message>
         <source>添加标签失败</source>
@@ -1078,6 +1104,18 @@
     <message>
         <source>无法移动：目标不能是自身或自身的子文件夹。</source>
         <translation>이동할 수 없습니다: 대상은 폴더 자신이나 그 하위 폴더일 수 없습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>已加入虚拟文件夹：%Ln 个条目</source>
+        <translation>
+            <numerusform>가상 폴더에 추가됨: 항목 %Ln개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已添加标签：%Ln 个条目</source>
+        <translation>
+            <numerusform>항목 %Ln개에 태그를 추가했습니다</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1247,18 +1285,6 @@
         <translation>위치를 추가하지 못했습니다: %1</translation>
     </message>
     <message>
-        <source>已索引 %1 个文件（%2）· %3</source>
-        <translation>파일 %1개 색인됨(%2) · %3</translation>
-    </message>
-    <message>
-        <source>索引完成：%1 个文件，用时 %2 秒</source>
-        <translation>색인 완료: 파일 %1개, %2초 걸림</translation>
-    </message>
-    <message>
-        <source>（%1 个文件读取失败）</source>
-        <translation>(파일 %1개를 읽지 못함)</translation>
-    </message>
-    <message>
         <source> · MFT 直读</source>
         <translation> · MFT 직접 읽기</translation>
     </message>
@@ -1277,10 +1303,6 @@
     <message>
         <source>内容分析 %1 / %2 · %3</source>
         <translation>콘텐츠 분석 %1 / %2 · %3</translation>
-    </message>
-    <message>
-        <source>内容分析完成：%1 个文件 · OCR 识别 %2 行 · 用时 %3 秒</source>
-        <translation>콘텐츠 분석 완료: 파일 %1개 · OCR로 %2줄 인식 · %3초 걸림</translation>
     </message>
     <message>
         <source>内容分析失败</source>
@@ -1309,10 +1331,6 @@
     <message>
         <source>USN 日志断链，正在重建位置索引：%1</source>
         <translation>USN 저널이 끊겨 위치의 색인을 다시 만드는 중: %1</translation>
-    </message>
-    <message>
-        <source>规则标签已更新：应用 %1 条规则，赋值 %2 个标签</source>
-        <translation>규칙 태그 업데이트됨: 규칙 %1개 적용, 태그 %2개 지정</translation>
     </message>
     <message>
         <source>  库</source>
@@ -1619,18 +1637,6 @@
         <translation>백그라운드에서 중복 파일의 전체 내용을 비교하는 중…</translation>
     </message>
     <message>
-        <source>比对重复文件 %1 / %2 组 · %3</source>
-        <translation>중복 파일 비교 중 %1 / %2개 그룹 · %3</translation>
-    </message>
-    <message>
-        <source>重复文件比对已停止：本次比对了 %1 组，已比对的结果已保存。</source>
-        <translation>중복 파일 비교를 중지했습니다: 이번에 그룹 %1개를 비교했으며 그 결과는 저장되었습니다.</translation>
-    </message>
-    <message>
-        <source>重复文件比对完成：确认 %1 组重复 · %2 组为硬链接 · 本次比对 %3 组 · 用时 %4 秒</source>
-        <translation>중복 파일 비교 완료: 중복 확인 %1개 그룹 · 하드 링크 %2개 그룹 · 이번 비교 %3개 그룹 · %4초 걸림</translation>
-    </message>
-    <message>
         <source>重复文件比对失败</source>
         <translation>중복 파일 비교 실패</translation>
     </message>
@@ -1651,32 +1657,118 @@
         <translation>여기에는 파일이 없습니다.</translation>
     </message>
     <message>
-        <source>搜索“%1”：找到 %2 个文件</source>
-        <translation>검색 “%1”: 파일 %2개 찾음</translation>
-    </message>
-    <message>
         <source>没有与“%1”匹配的文件。</source>
         <translation>“%1”와(과) 일치하는 파일이 없습니다.</translation>
-    </message>
-    <message>
-        <source>集合“%1”：%2 个文件</source>
-        <translation>컬렉션 “%1”: 파일 %2개</translation>
     </message>
     <message>
         <source>没有文件符合这个集合的条件。</source>
         <translation>이 컬렉션의 조건에 맞는 파일이 없습니다.</translation>
     </message>
     <message>
-        <source>最近修改的 %1 个文件</source>
-        <translation>최근 수정한 파일 %1개</translation>
-    </message>
-    <message>
-        <source>%1 个文件</source>
-        <translation>파일 %1개</translation>
-    </message>
-    <message>
         <source>库中还没有文件。点击“添加位置”选择一个文件夹，建立索引后文件会显示在这里。</source>
         <translation>라이브러리에 아직 파일이 없습니다. “위치 추가”를 클릭해 폴더를 선택하면 색인 후 파일이 여기에 표시됩니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>已索引 %Ln 个文件（%1）· %2</source>
+        <translation>
+            <numerusform>파일 %Ln개 색인됨(%1) · %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>索引完成：%Ln 个文件，用时 %1 秒</source>
+        <translation>
+            <numerusform>색인 완료: 파일 %Ln개, %1초 걸림</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>（%Ln 个文件读取失败）</source>
+        <translation>
+            <numerusform>(파일 %Ln개를 읽지 못함)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>内容分析完成：%1 · %2 · 用时 %3 秒</source>
+        <translation>콘텐츠 분석 완료: %1 · %2 · %3초 걸림</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln 个文件</source>
+        <translation>
+            <numerusform>파일 %Ln개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>OCR 识别 %Ln 行</source>
+        <translation>
+            <numerusform>OCR로 %Ln줄 인식</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>比对重复文件 %1 / %Ln 组 · %2</source>
+        <translation>
+            <numerusform>중복 파일 비교 중 %1 / %Ln개 그룹 · %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>重复文件比对已停止：本次比对了 %Ln 组，已比对的结果已保存。</source>
+        <translation>
+            <numerusform>중복 파일 비교를 중지했습니다: 이번에 그룹 %Ln개를 비교했으며 그 결과는 저장되었습니다.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>重复文件比对完成：%1 · %2 · %3 · 用时 %4 秒</source>
+        <translation>중복 파일 비교 완료: %1 · %2 · %3 · %4초 걸림</translation>
+    </message>
+    <message numerus="yes">
+        <source>确认 %Ln 组重复</source>
+        <translation>
+            <numerusform>중복 확인 %Ln개 그룹</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln 组为硬链接</source>
+        <translation>
+            <numerusform>하드 링크 %Ln개 그룹</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>本次比对 %Ln 组</source>
+        <translation>
+            <numerusform>이번 비교 %Ln개 그룹</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>规则标签已更新：%1，%2</source>
+        <translation>규칙 태그 업데이트됨: %1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>应用 %Ln 条规则</source>
+        <translation>
+            <numerusform>규칙 %Ln개 적용</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>赋值 %Ln 个标签</source>
+        <translation>
+            <numerusform>태그 %Ln개 지정</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>搜索“%1”：找到 %Ln 个文件</source>
+        <translation>
+            <numerusform>검색 “%1”: 파일 %Ln개 찾음</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>集合“%1”：%Ln 个文件</source>
+        <translation>
+            <numerusform>컬렉션 “%1”: 파일 %Ln개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>最近修改的 %Ln 个文件</source>
+        <translation>
+            <numerusform>최근 수정한 파일 %Ln개</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1988,16 +2080,28 @@
         <translation>규칙 적용</translation>
     </message>
     <message>
-        <source>已应用 %1 条规则，当前规则标签共 %2 处。</source>
-        <translation>규칙 %1개를 적용했습니다. 현재 규칙으로 지정된 태그는 모두 %2개입니다.</translation>
-    </message>
-    <message>
         <source>规则运行未能开始。</source>
         <translation>규칙 적용을 시작하지 못했습니다.</translation>
     </message>
     <message>
         <source>规则应用失败：%1</source>
         <translation>규칙을 적용하지 못했습니다: %1</translation>
+    </message>
+    <message>
+        <source>%1，%2。</source>
+        <translation>%1. %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>已应用 %Ln 条规则</source>
+        <translation>
+            <numerusform>규칙 %Ln개를 적용했습니다</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>当前规则标签共 %Ln 处</source>
+        <translation>
+            <numerusform>현재 규칙으로 지정된 태그는 모두 %Ln개입니다</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2081,9 +2185,11 @@
         <source>“%1”已不存在，无法重做移入回收站。</source>
         <translation>&apos;%1&apos;이(가) 더 이상 없어 휴지통으로 이동을 다시 실행할 수 없습니다.</translation>
     </message>
-    <message>
-        <source>已移入应用回收站 %1/%2 个条目</source>
-        <translation>항목 %1/%2개를 앱 휴지통으로 이동했습니다</translation>
+    <message numerus="yes">
+        <source>已移入应用回收站 %1/%Ln 个条目</source>
+        <translation>
+            <numerusform>항목 %1/%Ln개를 앱 휴지통으로 이동했습니다</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -51,7 +51,6 @@ T = {
     "暂无文件，请先添加位置并建立索引。":
         "Noch keine Dateien. Fügen Sie zuerst einen Speicherort hinzu und erstellen Sie den Index.",
     "（无扩展名）": "(ohne Erweiterung)",
-    "%1 个 · %2": "%1 Dateien · %2",
     "尚无 AI 分类结果。运行“内容分析”后，图片将按识别到的对象自动归入类目。":
         "Noch keine Ergebnisse der KI-Klassifizierung. Nach einer Inhaltsanalyse werden Bilder nach den "
         "erkannten Objekten in Kategorien eingeordnet.",
@@ -59,11 +58,9 @@ T = {
     "未发现": "Keine gefunden",
     "未发现指纹重复的文件。可在“视图 → 重复文件”中查看明细。":
         "Keine Dateien mit gleichem Fingerabdruck gefunden. Einzelheiten unter „Ansicht → Doppelte Dateien“.",
-    "%1 组": "%1 Gruppen",
     "按指纹识别的疑似重复副本共占用 %1，去重后可释放该空间（不会自动删除任何文件）。":
         "Vermutlich doppelte Kopien (nach Fingerabdruck) belegen insgesamt %1. Das Entfernen der Duplikate "
         "gibt diesen Platz frei (es wird keine Datei automatisch gelöscht).",
-    "%1 / %2 个文件已打标签": "%1 / %2 Dateien mit Tags",
     "标签 %1 · 规则 %2 · 动态集合 %3": "Tags %1 · Regeln %2 · Dynamische Sammlungen %3",
     "暂无文件。": "Noch keine Dateien.",
     "%1（.%2）": "%1 (.%2)",
@@ -122,32 +119,17 @@ T = {
     "清除勾选": "Häkchen entfernen",
     "删除勾选项（移入回收站）": "Angekreuzte löschen (in den Papierkorb)",
     "文件名": "Dateiname",
-    "分组 #%1  （%2 个文件，可回收 %3）": "Gruppe #%1  (%2 Dateien, %3 freizugeben)",
     "无法勾选": "Ankreuzen nicht möglich",
     "每组至少需要保留一个文件。如需删除整组请逐组确认后再处理。":
         "In jeder Gruppe muss mindestens eine Datei erhalten bleiben. Um eine ganze Gruppe zu löschen, "
         "bestätigen Sie jede Gruppe einzeln.",
-    "已加载 %1 组重复文件（向下滚动加载更多），可回收 %2   |   已勾选 %3 个（%4）":
-        "%1 Duplikatgruppen geladen (für mehr nach unten scrollen), %2 freizugeben   |   %3 angekreuzt (%4)",
-    "共 %1 组重复文件，可回收 %2   |   已勾选 %3 个（%4）":
-        "%1 Duplikatgruppen, %2 freizugeben   |   %3 angekreuzt (%4)",
     "提示": "Hinweis",
     "请先勾选要删除的重复副本。": "Bitte kreuzen Sie zuerst die zu löschenden Kopien an.",
     "删除确认": "Löschen bestätigen",
-    "将把 %1 个重复副本移入应用回收站，可随时恢复。\n预计释放空间：%2\n\n是否继续？":
-        "%1 doppelte Kopien werden in den Papierkorb der App verschoben und lassen sich jederzeit "
-        "wiederherstellen.\nVoraussichtlich frei werdender Speicher: %2\n\nFortfahren?",
     "正在移入回收站…": "Wird in den Papierkorb verschoben …",
-    "已移入回收站 %1 个文件。": "%1 Dateien in den Papierkorb verschoben.",
     "成功 %1 个，失败 %2 个：\n%3": "Erfolgreich: %1, fehlgeschlagen: %2:\n%3",
-    "以下 %1 个文件与保留的副本内容不同，不是完全相同的副本，未移入回收站，仍保持勾选：\n%2":
-        "Die folgenden %1 Dateien unterscheiden sich inhaltlich von der behaltenen Kopie und sind keine "
-        "exakten Kopien; sie wurden nicht in den Papierkorb verschoben und bleiben angekreuzt:\n%2",
     "完成": "Fertig",
     "部分失败": "Teilweise fehlgeschlagen",
-    "已取消：已移入回收站 %1 个文件，其余勾选项未处理。":
-        "Abgebrochen: %1 Dateien in den Papierkorb verschoben; die übrigen angekreuzten Einträge blieben "
-        "unverändert.",
     "已取消": "Abgebrochen",
 
     # FileActions
@@ -166,7 +148,6 @@ T = {
     "重命名失败：文件可能被占用。": "Umbenennen fehlgeschlagen: Die Datei ist möglicherweise geöffnet.",
     "已重命名": "Umbenannt",
     "删除": "Löschen",
-    "已移入应用回收站 %1/%2 个条目": "%1/%2 Elemente in den Papierkorb der App verschoben",
     "该条目已不在文件库中：%1": "Dieses Element ist nicht mehr in der Bibliothek: %1",
     "设置标签": "Tags festlegen",
     "标签未能保存：%1": "Die Tags konnten nicht gespeichert werden: %1",
@@ -259,17 +240,12 @@ T = {
     "选择要加入库的位置": "Speicherort für die Bibliothek auswählen",
     "当前正在扫描，请先停止。": "Es läuft gerade eine Indizierung. Bitte beenden Sie sie zuerst.",
     "添加位置失败：%1": "Speicherort konnte nicht hinzugefügt werden: %1",
-    "已索引 %1 个文件（%2）· %3": "%1 Dateien indiziert (%2) · %3",
-    "索引完成：%1 个文件，用时 %2 秒": "Indizierung abgeschlossen: %1 Dateien in %2 Sekunden",
-    "（%1 个文件读取失败）": "(%1 Dateien nicht lesbar)",
     " · MFT 直读": " · MFT direkt gelesen",
     " · 递归扫描（以管理员运行可启用 MFT 直读）":
         " · Ordner durchlaufen (als Administrator ausführen, um die MFT direkt zu lesen)",
     "扫描失败": "Indizierung fehlgeschlagen",
     "内容分析已开始…": "Inhaltsanalyse gestartet …",
     "内容分析 %1 / %2 · %3": "Inhaltsanalyse %1 / %2 · %3",
-    "内容分析完成：%1 个文件 · OCR 识别 %2 行 · 用时 %3 秒":
-        "Inhaltsanalyse abgeschlossen: %1 Dateien · %2 Zeilen per OCR erkannt · %3 Sekunden",
     "内容分析失败": "Inhaltsanalyse fehlgeschlagen",
     "实时监控已开启": "Echtzeitüberwachung eingeschaltet",
     "实时监控已关闭": "Echtzeitüberwachung ausgeschaltet",
@@ -277,7 +253,6 @@ T = {
     "实时监控：新增 %1 · 修改 %2 · 重命名 %3 · 移除 %4":
         "Echtzeitüberwachung: hinzugefügt %1 · geändert %2 · umbenannt %3 · entfernt %4",
     "USN 日志断链，正在重建位置索引：%1": "USN-Journal unterbrochen; der Index des Speicherorts wird neu erstellt: %1",
-    "规则标签已更新：应用 %1 条规则，赋值 %2 个标签": "Regel-Tags aktualisiert: %1 Regeln angewendet, %2 Tags vergeben",
     "  库": "  Bibliothek",
     "条目数": "Elemente",
     "添加位置": "Speicherort hinzufügen",
@@ -432,7 +407,6 @@ T = {
     "删除规则": "Regel löschen",
     "确定删除该规则？文件上的标签不会被删除。": "Diese Regel löschen? Die Tags an den Dateien bleiben erhalten.",
     "应用规则": "Regeln anwenden",
-    "已应用 %1 条规则，当前规则标签共 %2 处。": "%1 Regeln angewendet; jetzt insgesamt %2 Tags durch Regeln.",
 
     # TagCommand
     "无法撤销标签更改：%1": "Die Änderung der Tags kann nicht rückgängig gemacht werden: %1",
@@ -499,9 +473,7 @@ T = {
     "无法删除：%1": "Löschen nicht möglich: %1",
 
     # NavDropHandler
-    "已加入虚拟文件夹：%1 个条目": "Zum virtuellen Ordner hinzugefügt: %1 Elemente",
     "加入虚拟文件夹失败": "Hinzufügen zum virtuellen Ordner fehlgeschlagen",
-    "已添加标签：%1 个条目": "Tag zu %1 Elementen hinzugefügt",
     "添加标签失败": "Der Tag konnte nicht hinzugefügt werden",
     "已移动虚拟文件夹": "Virtueller Ordner verschoben",
     "移动虚拟文件夹": "Virtuellen Ordner verschieben",
@@ -580,12 +552,6 @@ T = {
     "经全部内容比对确认的重复副本共占用 %1，去重后可释放该空间（不会自动删除任何文件）。":
         "Durch Vergleich der vollständigen Inhalte bestätigte doppelte Kopien belegen insgesamt %1. Das Entfernen "
         "der Duplikate gibt diesen Platz frei (es wird keine Datei automatisch gelöscht).",
-    "另有 %1 组（按指纹约 %2）在比对后新增或有改动，尚未比对内容。":
-        "Weitere Gruppen: %1 (nach Fingerabdruck etwa %2) sind seit dem Vergleich neu oder geändert und noch nicht "
-        "verglichen.",
-    "%1 组是同一文件的硬链接，删除不释放空间，未计入。":
-        "Gruppen aus Hardlinks auf dieselbe Datei: %1. Löschen gibt keinen Platz frei, daher werden sie nicht "
-        "mitgezählt.",
     "无法记录重复文件的比对结果：%1": "Die Ergebnisse des Duplikatvergleichs konnten nicht gespeichert werden: %1",
     "验证内容": "Inhalte prüfen",
     "在后台比对每组文件的全部内容，确认真正相同的副本并识别硬链接；可随时停止":
@@ -602,25 +568,93 @@ T = {
         "Eine Indizierung, Analyse oder ein Vergleich läuft. Warten Sie das Ende ab oder stoppen Sie sie, bevor Sie "
         "Duplikate vergleichen.",
     "正在后台比对重复文件的全部内容…": "Die vollständigen Inhalte doppelter Dateien werden im Hintergrund verglichen …",
-    "比对重复文件 %1 / %2 组 · %3": "Duplikate werden verglichen: Gruppe %1 / %2 · %3",
-    "重复文件比对已停止：本次比对了 %1 组，已比对的结果已保存。":
-        "Duplikatvergleich gestoppt: In diesem Lauf verglichene Gruppen: %1; ihre Ergebnisse sind gespeichert.",
-    "重复文件比对完成：确认 %1 组重复 · %2 组为硬链接 · 本次比对 %3 组 · 用时 %4 秒":
-        "Duplikatvergleich abgeschlossen: bestätigte Gruppen %1 · Gruppen aus Hardlinks %2 · in diesem Lauf "
-        "verglichen %3 · %4 Sekunden",
     "重复文件比对失败": "Duplikatvergleich fehlgeschlagen",
     '还没有虚拟文件夹。在左侧“虚拟文件系统”下新建一个，再把文件拖进去。': 'Noch keine virtuellen Ordner. Legen Sie links unter „Virtuelles Dateisystem“ einen an und ziehen Sie Dateien hinein.',
     '回收站是空的。': 'Der Papierkorb ist leer.',
     '没有发现重复文件。': 'Keine doppelten Dateien gefunden.',
     '这里没有文件。': 'Hier sind keine Dateien.',
-    '搜索“%1”：找到 %2 个文件': 'Suche „%1“: %2 Dateien gefunden',
     '没有与“%1”匹配的文件。': 'Keine Dateien passen zu „%1“.',
-    '集合“%1”：%2 个文件': 'Sammlung „%1“: %2 Dateien',
     '没有文件符合这个集合的条件。': 'Keine Dateien erfüllen die Bedingungen dieser Sammlung.',
-    '最近修改的 %1 个文件': '%1 zuletzt geänderte Dateien',
-    '%1 个文件': '%1 Dateien',
     '库中还没有文件。点击“添加位置”选择一个文件夹，建立索引后文件会显示在这里。': 'Die Bibliothek enthält noch keine Dateien. Klicken Sie auf „Ort hinzufügen“ und wählen Sie einen Ordner; sobald er indiziert ist, erscheinen seine Dateien hier.',
     '选择一个文件以查看详情': 'Wählen Sie eine Datei, um ihre Details zu sehen',
     '暂无文件类型，可在“文件类型配置”中添加': 'Noch keine Dateitypen. Fügen Sie sie unter „Dateitypen konfigurieren“ hinzu',
     '选择左侧的分组，查看其中的文件。': 'Wählen Sie links eine Gruppe, um ihre Dateien zu sehen.',
+
+    # Counts with plural forms in the status bar, dashboard, duplicates and rules.
+    '搜索“%1”：找到 %Ln 个文件':
+        ('Suche „%1“: %Ln Datei gefunden', 'Suche „%1“: %Ln Dateien gefunden'),
+    '集合“%1”：%Ln 个文件':
+        ('Sammlung „%1“: %Ln Datei', 'Sammlung „%1“: %Ln Dateien'),
+    '最近修改的 %Ln 个文件':
+        ('%Ln zuletzt geänderte Datei', '%Ln zuletzt geänderte Dateien'),
+    '%Ln 个文件':
+        ('%Ln Datei', '%Ln Dateien'),
+    '已移入应用回收站 %1/%Ln 个条目':
+        ('%1/%Ln Element in den Papierkorb der App verschoben', '%1/%Ln Elemente in den Papierkorb der App verschoben'),
+    '已加入虚拟文件夹：%Ln 个条目':
+        ('Zum virtuellen Ordner hinzugefügt: %Ln Element', 'Zum virtuellen Ordner hinzugefügt: %Ln Elemente'),
+    '已添加标签：%Ln 个条目':
+        ('Tag zu %Ln Element hinzugefügt', 'Tag zu %Ln Elementen hinzugefügt'),
+    '已索引 %Ln 个文件（%1）· %2':
+        ('%Ln Datei indiziert (%1) · %2', '%Ln Dateien indiziert (%1) · %2'),
+    '索引完成：%Ln 个文件，用时 %1 秒':
+        ('Indizierung abgeschlossen: %Ln Datei in %1 Sekunden', 'Indizierung abgeschlossen: %Ln Dateien in %1 Sekunden'),
+    '（%Ln 个文件读取失败）':
+        ('(%Ln Datei nicht lesbar)', '(%Ln Dateien nicht lesbar)'),
+    '内容分析完成：%1 · %2 · 用时 %3 秒':
+        'Inhaltsanalyse abgeschlossen: %1 · %2 · %3 Sekunden',
+    'OCR 识别 %Ln 行':
+        ('%Ln Zeile per OCR erkannt', '%Ln Zeilen per OCR erkannt'),
+    '比对重复文件 %1 / %Ln 组 · %2':
+        ('Duplikate werden verglichen: Gruppe %1 / %Ln · %2', 'Duplikate werden verglichen: Gruppe %1 / %Ln · %2'),
+    '重复文件比对已停止：本次比对了 %Ln 组，已比对的结果已保存。':
+        ('Duplikatvergleich gestoppt: %Ln Gruppe in diesem Lauf verglichen; ihr Ergebnis ist gespeichert.', 'Duplikatvergleich gestoppt: %Ln Gruppen in diesem Lauf verglichen; ihre Ergebnisse sind gespeichert.'),
+    '重复文件比对完成：%1 · %2 · %3 · 用时 %4 秒':
+        'Duplikatvergleich abgeschlossen: %1 · %2 · %3 · %4 Sekunden',
+    '确认 %Ln 组重复':
+        ('%Ln Gruppe bestätigt', '%Ln Gruppen bestätigt'),
+    '%Ln 组为硬链接':
+        ('%Ln Gruppe aus Hardlinks', '%Ln Gruppen aus Hardlinks'),
+    '本次比对 %Ln 组':
+        ('%Ln Gruppe in diesem Lauf verglichen', '%Ln Gruppen in diesem Lauf verglichen'),
+    '规则标签已更新：%1，%2':
+        'Regel-Tags aktualisiert: %1, %2',
+    '应用 %Ln 条规则':
+        ('%Ln Regel angewendet', '%Ln Regeln angewendet'),
+    '赋值 %Ln 个标签':
+        ('%Ln Tag vergeben', '%Ln Tags vergeben'),
+    '%Ln 组':
+        ('%Ln Gruppe', '%Ln Gruppen'),
+    '另有 %Ln 组（按指纹约 %1）在比对后新增或有改动，尚未比对内容。':
+        ('Weitere %Ln Gruppe (nach Fingerabdruck etwa %1) ist seit dem Vergleich neu oder geändert und noch nicht verglichen.', 'Weitere %Ln Gruppen (nach Fingerabdruck etwa %1) sind seit dem Vergleich neu oder geändert und noch nicht verglichen.'),
+    '%Ln 组是同一文件的硬链接，删除不释放空间，未计入。':
+        ('%Ln Gruppe besteht aus Hardlinks auf dieselbe Datei. Löschen gibt keinen Platz frei, daher wird sie nicht mitgezählt.', '%Ln Gruppen bestehen aus Hardlinks auf dieselbe Datei. Löschen gibt keinen Platz frei, daher werden sie nicht mitgezählt.'),
+    '%Ln 个 · %1':
+        ('%Ln Datei · %1', '%Ln Dateien · %1'),
+    '%1 / %Ln 个文件已打标签':
+        ('%1 / %Ln Datei mit Tags', '%1 / %Ln Dateien mit Tags'),
+    '%1，%2。':
+        '%1; %2.',
+    '已应用 %Ln 条规则':
+        ('%Ln Regel angewendet', '%Ln Regeln angewendet'),
+    '当前规则标签共 %Ln 处':
+        ('jetzt insgesamt %Ln Tag durch Regeln', 'jetzt insgesamt %Ln Tags durch Regeln'),
+    '分组 #%1  （%Ln 个文件，可回收 %2）':
+        ('Gruppe #%1  (%Ln Datei, %2 freizugeben)', 'Gruppe #%1  (%Ln Dateien, %2 freizugeben)'),
+    '已加载 %1（向下滚动加载更多），可回收 %2   |   %3':
+        'Geladen: %1 (für mehr nach unten scrollen), %2 freizugeben   |   %3',
+    '共 %1，可回收 %2   |   %3':
+        '%1, %2 freizugeben   |   %3',
+    '%Ln 组重复文件':
+        ('%Ln Duplikatgruppe', '%Ln Duplikatgruppen'),
+    '已勾选 %Ln 个（%1）':
+        ('%Ln angekreuzt (%1)', '%Ln angekreuzt (%1)'),
+    '将把 %Ln 个重复副本移入应用回收站，可随时恢复。\n预计释放空间：%1\n\n是否继续？':
+        ('%Ln doppelte Kopie wird in den Papierkorb der App verschoben und lässt sich jederzeit wiederherstellen.\nVoraussichtlich frei werdender Speicher: %1\n\nFortfahren?', '%Ln doppelte Kopien werden in den Papierkorb der App verschoben und lassen sich jederzeit wiederherstellen.\nVoraussichtlich frei werdender Speicher: %1\n\nFortfahren?'),
+    '已取消：已移入回收站 %Ln 个文件，其余勾选项未处理。':
+        ('Abgebrochen: %Ln Datei in den Papierkorb verschoben; die übrigen angekreuzten Einträge blieben unverändert.', 'Abgebrochen: %Ln Dateien in den Papierkorb verschoben; die übrigen angekreuzten Einträge blieben unverändert.'),
+    '已移入回收站 %Ln 个文件。':
+        ('%Ln Datei in den Papierkorb verschoben.', '%Ln Dateien in den Papierkorb verschoben.'),
+    '以下 %Ln 个文件与保留的副本内容不同，不是完全相同的副本，未移入回收站，仍保持勾选：\n%1':
+        ('Die folgende %Ln Datei unterscheidet sich inhaltlich von der behaltenen Kopie und ist keine exakte Kopie; sie wurde nicht in den Papierkorb verschoben und bleibt angekreuzt:\n%1', 'Die folgenden %Ln Dateien unterscheiden sich inhaltlich von der behaltenen Kopie und sind keine exakten Kopien; sie wurden nicht in den Papierkorb verschoben und bleiben angekreuzt:\n%1'),
 }

@@ -51,7 +51,6 @@ T = {
     "暂无文件，请先添加位置并建立索引。":
         "Todavía no hay archivos. Agregue primero una ubicación y cree el índice.",
     "（无扩展名）": "(sin extensión)",
-    "%1 个 · %2": "%1 archivos · %2",
     "尚无 AI 分类结果。运行“内容分析”后，图片将按识别到的对象自动归入类目。":
         "Todavía no hay resultados de la clasificación por IA. Tras un análisis de contenido, las imágenes se "
         "agruparán en categorías según los objetos reconocidos.",
@@ -59,11 +58,9 @@ T = {
     "未发现": "Ninguno",
     "未发现指纹重复的文件。可在“视图 → 重复文件”中查看明细。":
         "No se encontraron archivos con la misma huella. Consulte los detalles en «Ver → Archivos duplicados».",
-    "%1 组": "%1 grupos",
     "按指纹识别的疑似重复副本共占用 %1，去重后可释放该空间（不会自动删除任何文件）。":
         "Las posibles copias duplicadas (según su huella) ocupan %1 en total. Quitar los duplicados libera ese "
         "espacio (no se elimina ningún archivo automáticamente).",
-    "%1 / %2 个文件已打标签": "%1 / %2 archivos etiquetados",
     "标签 %1 · 规则 %2 · 动态集合 %3": "Etiquetas %1 · Reglas %2 · Colecciones dinámicas %3",
     "暂无文件。": "Todavía no hay archivos.",
     "%1（.%2）": "%1 (.%2)",
@@ -122,31 +119,17 @@ T = {
     "清除勾选": "Desmarcar todo",
     "删除勾选项（移入回收站）": "Eliminar los marcados (a la papelera)",
     "文件名": "Nombre de archivo",
-    "分组 #%1  （%2 个文件，可回收 %3）": "Grupo n.º %1  (%2 archivos, %3 recuperables)",
     "无法勾选": "No se puede marcar",
     "每组至少需要保留一个文件。如需删除整组请逐组确认后再处理。":
         "Cada grupo debe conservar al menos un archivo. Para eliminar un grupo entero, confírmelo grupo por "
         "grupo.",
-    "已加载 %1 组重复文件（向下滚动加载更多），可回收 %2   |   已勾选 %3 个（%4）":
-        "%1 grupos de duplicados cargados (desplácese para ver más), %2 recuperables   |   %3 marcados (%4)",
-    "共 %1 组重复文件，可回收 %2   |   已勾选 %3 个（%4）":
-        "%1 grupos de duplicados, %2 recuperables   |   %3 marcados (%4)",
     "提示": "Aviso",
     "请先勾选要删除的重复副本。": "Marque primero las copias duplicadas que desea eliminar.",
     "删除确认": "Confirmar eliminación",
-    "将把 %1 个重复副本移入应用回收站，可随时恢复。\n预计释放空间：%2\n\n是否继续？":
-        "Se moverán %1 copias duplicadas a la papelera de la aplicación, desde donde se pueden restaurar en "
-        "cualquier momento.\nEspacio que se liberará: %2\n\n¿Desea continuar?",
     "正在移入回收站…": "Moviendo a la papelera…",
-    "已移入回收站 %1 个文件。": "%1 archivos movidos a la papelera.",
     "成功 %1 个，失败 %2 个：\n%3": "Correctos: %1, con errores: %2:\n%3",
-    "以下 %1 个文件与保留的副本内容不同，不是完全相同的副本，未移入回收站，仍保持勾选：\n%2":
-        "Los %1 archivos siguientes tienen un contenido distinto de la copia conservada y no son copias "
-        "exactas; no se movieron a la papelera y siguen marcados:\n%2",
     "完成": "Listo",
     "部分失败": "Error parcial",
-    "已取消：已移入回收站 %1 个文件，其余勾选项未处理。":
-        "Cancelado: %1 archivos movidos a la papelera; los demás elementos marcados no se tocaron.",
     "已取消": "Cancelado",
 
     # FileActions
@@ -165,7 +148,6 @@ T = {
     "重命名失败：文件可能被占用。": "No se pudo cambiar el nombre: puede que el archivo esté en uso.",
     "已重命名": "Nombre cambiado",
     "删除": "Eliminar",
-    "已移入应用回收站 %1/%2 个条目": "%1/%2 elementos movidos a la papelera de la aplicación",
     "该条目已不在文件库中：%1": "Este elemento ya no está en la biblioteca: %1",
     "设置标签": "Asignar etiquetas",
     "标签未能保存：%1": "No se pudieron guardar las etiquetas: %1",
@@ -256,17 +238,12 @@ T = {
     "选择要加入库的位置": "Elegir la ubicación que se agregará a la biblioteca",
     "当前正在扫描，请先停止。": "Hay una indexación en curso. Deténgala primero.",
     "添加位置失败：%1": "No se pudo agregar la ubicación: %1",
-    "已索引 %1 个文件（%2）· %3": "%1 archivos indexados (%2) · %3",
-    "索引完成：%1 个文件，用时 %2 秒": "Indexación completada: %1 archivos en %2 segundos",
-    "（%1 个文件读取失败）": "(%1 archivos no se pudieron leer)",
     " · MFT 直读": " · lectura directa de la MFT",
     " · 递归扫描（以管理员运行可启用 MFT 直读）":
         " · recorrido de carpetas (ejecute como administrador para leer directamente la MFT)",
     "扫描失败": "Error en la indexación",
     "内容分析已开始…": "Análisis de contenido iniciado…",
     "内容分析 %1 / %2 · %3": "Análisis de contenido %1 / %2 · %3",
-    "内容分析完成：%1 个文件 · OCR 识别 %2 行 · 用时 %3 秒":
-        "Análisis de contenido completado: %1 archivos · %2 líneas reconocidas por OCR · %3 segundos",
     "内容分析失败": "Error en el análisis de contenido",
     "实时监控已开启": "Supervisión en tiempo real activada",
     "实时监控已关闭": "Supervisión en tiempo real desactivada",
@@ -274,8 +251,6 @@ T = {
     "实时监控：新增 %1 · 修改 %2 · 重命名 %3 · 移除 %4":
         "Supervisión en tiempo real: nuevos %1 · modificados %2 · renombrados %3 · quitados %4",
     "USN 日志断链，正在重建位置索引：%1": "Diario USN interrumpido; se está reconstruyendo el índice de la ubicación: %1",
-    "规则标签已更新：应用 %1 条规则，赋值 %2 个标签":
-        "Etiquetas de reglas actualizadas: %1 reglas aplicadas, %2 etiquetas asignadas",
     "  库": "  Biblioteca",
     "条目数": "Elementos",
     "添加位置": "Agregar ubicación",
@@ -433,8 +408,6 @@ T = {
     "确定删除该规则？文件上的标签不会被删除。":
         "¿Eliminar esta regla? Las etiquetas que ya tienen los archivos no se quitarán.",
     "应用规则": "Aplicar reglas",
-    "已应用 %1 条规则，当前规则标签共 %2 处。":
-        "%1 reglas aplicadas; ahora hay %2 etiquetas puestas por reglas en total.",
 
     # TagCommand
     "无法撤销标签更改：%1": "No se puede deshacer el cambio de etiquetas: %1",
@@ -495,9 +468,7 @@ T = {
     "无法删除：%1": "No se puede eliminar: %1",
 
     # NavDropHandler
-    "已加入虚拟文件夹：%1 个条目": "Agregados a la carpeta virtual: %1 elementos",
     "加入虚拟文件夹失败": "No se pudo agregar a la carpeta virtual",
-    "已添加标签：%1 个条目": "Etiqueta agregada a %1 elementos",
     "添加标签失败": "No se pudo agregar la etiqueta",
     "已移动虚拟文件夹": "Carpeta virtual movida",
     "移动虚拟文件夹": "Mover carpeta virtual",
@@ -575,10 +546,6 @@ T = {
     "经全部内容比对确认的重复副本共占用 %1，去重后可释放该空间（不会自动删除任何文件）。":
         "Las copias duplicadas confirmadas al comparar los contenidos completos ocupan %1 en total. Quitar los "
         "duplicados libera ese espacio (no se elimina ningún archivo automáticamente).",
-    "另有 %1 组（按指纹约 %2）在比对后新增或有改动，尚未比对内容。":
-        "Grupos nuevos o modificados desde la comparación y aún sin comparar: %1 (unos %2 según la huella).",
-    "%1 组是同一文件的硬链接，删除不释放空间，未计入。":
-        "Grupos de vínculos físicos a un mismo archivo: %1. Eliminarlos no libera espacio, por lo que no se cuentan.",
     "无法记录重复文件的比对结果：%1": "No se pudieron guardar los resultados de la comparación de duplicados: %1",
     "验证内容": "Verificar contenido",
     "在后台比对每组文件的全部内容，确认真正相同的副本并识别硬链接；可随时停止":
@@ -595,25 +562,93 @@ T = {
         "Hay una indexación, un análisis o una comparación en curso; espere a que termine o deténgalo antes de "
         "comparar duplicados.",
     "正在后台比对重复文件的全部内容…": "Comparando en segundo plano el contenido completo de los archivos duplicados…",
-    "比对重复文件 %1 / %2 组 · %3": "Comparando duplicados: grupo %1 / %2 · %3",
-    "重复文件比对已停止：本次比对了 %1 组，已比对的结果已保存。":
-        "Comparación de duplicados detenida: grupos comparados en esta ejecución: %1; sus resultados se guardaron.",
-    "重复文件比对完成：确认 %1 组重复 · %2 组为硬链接 · 本次比对 %3 组 · 用时 %4 秒":
-        "Comparación de duplicados completada: grupos confirmados %1 · grupos de vínculos físicos %2 · comparados "
-        "en esta ejecución %3 · %4 segundos",
     "重复文件比对失败": "Error en la comparación de duplicados",
     '还没有虚拟文件夹。在左侧“虚拟文件系统”下新建一个，再把文件拖进去。': 'Aún no hay carpetas virtuales. Cree una en «Sistema de archivos virtual» a la izquierda y arrastre archivos a ella.',
     '回收站是空的。': 'La papelera está vacía.',
     '没有发现重复文件。': 'No se encontraron archivos duplicados.',
     '这里没有文件。': 'Aquí no hay archivos.',
-    '搜索“%1”：找到 %2 个文件': 'Búsqueda «%1»: %2 archivos encontrados',
     '没有与“%1”匹配的文件。': 'Ningún archivo coincide con «%1».',
-    '集合“%1”：%2 个文件': 'Colección «%1»: %2 archivos',
     '没有文件符合这个集合的条件。': 'Ningún archivo cumple las condiciones de esta colección.',
-    '最近修改的 %1 个文件': '%1 archivos modificados recientemente',
-    '%1 个文件': '%1 archivos',
     '库中还没有文件。点击“添加位置”选择一个文件夹，建立索引后文件会显示在这里。': 'La biblioteca aún no tiene archivos. Haga clic en «Añadir ubicación» y elija una carpeta; cuando esté indexada, sus archivos aparecerán aquí.',
     '选择一个文件以查看详情': 'Seleccione un archivo para ver sus detalles',
     '暂无文件类型，可在“文件类型配置”中添加': 'Aún no hay tipos de archivo. Añádalos en la configuración de tipos de archivo',
     '选择左侧的分组，查看其中的文件。': 'Seleccione un grupo a la izquierda para ver sus archivos.',
+
+    # Counts with plural forms in the status bar, dashboard, duplicates and rules.
+    '搜索“%1”：找到 %Ln 个文件':
+        ('Búsqueda «%1»: %Ln archivo encontrado', 'Búsqueda «%1»: %Ln archivos encontrados'),
+    '集合“%1”：%Ln 个文件':
+        ('Colección «%1»: %Ln archivo', 'Colección «%1»: %Ln archivos'),
+    '最近修改的 %Ln 个文件':
+        ('%Ln archivo modificado recientemente', '%Ln archivos modificados recientemente'),
+    '%Ln 个文件':
+        ('%Ln archivo', '%Ln archivos'),
+    '已移入应用回收站 %1/%Ln 个条目':
+        ('%1/%Ln elemento movido a la papelera de la aplicación', '%1/%Ln elementos movidos a la papelera de la aplicación'),
+    '已加入虚拟文件夹：%Ln 个条目':
+        ('Agregado a la carpeta virtual: %Ln elemento', 'Agregados a la carpeta virtual: %Ln elementos'),
+    '已添加标签：%Ln 个条目':
+        ('Etiqueta agregada a %Ln elemento', 'Etiqueta agregada a %Ln elementos'),
+    '已索引 %Ln 个文件（%1）· %2':
+        ('%Ln archivo indexado (%1) · %2', '%Ln archivos indexados (%1) · %2'),
+    '索引完成：%Ln 个文件，用时 %1 秒':
+        ('Indexación completada: %Ln archivo en %1 segundos', 'Indexación completada: %Ln archivos en %1 segundos'),
+    '（%Ln 个文件读取失败）':
+        ('(%Ln archivo no se pudo leer)', '(%Ln archivos no se pudieron leer)'),
+    '内容分析完成：%1 · %2 · 用时 %3 秒':
+        'Análisis de contenido completado: %1 · %2 · %3 segundos',
+    'OCR 识别 %Ln 行':
+        ('%Ln línea reconocida por OCR', '%Ln líneas reconocidas por OCR'),
+    '比对重复文件 %1 / %Ln 组 · %2':
+        ('Comparando duplicados: grupo %1 / %Ln · %2', 'Comparando duplicados: grupo %1 / %Ln · %2'),
+    '重复文件比对已停止：本次比对了 %Ln 组，已比对的结果已保存。':
+        ('Comparación de duplicados detenida: %Ln grupo comparado en esta ejecución; su resultado se guardó.', 'Comparación de duplicados detenida: %Ln grupos comparados en esta ejecución; sus resultados se guardaron.'),
+    '重复文件比对完成：%1 · %2 · %3 · 用时 %4 秒':
+        'Comparación de duplicados completada: %1 · %2 · %3 · %4 segundos',
+    '确认 %Ln 组重复':
+        ('%Ln grupo confirmado', '%Ln grupos confirmados'),
+    '%Ln 组为硬链接':
+        ('%Ln grupo de vínculos físicos', '%Ln grupos de vínculos físicos'),
+    '本次比对 %Ln 组':
+        ('%Ln grupo comparado en esta ejecución', '%Ln grupos comparados en esta ejecución'),
+    '规则标签已更新：%1，%2':
+        'Etiquetas de reglas actualizadas: %1, %2',
+    '应用 %Ln 条规则':
+        ('%Ln regla aplicada', '%Ln reglas aplicadas'),
+    '赋值 %Ln 个标签':
+        ('%Ln etiqueta asignada', '%Ln etiquetas asignadas'),
+    '%Ln 组':
+        ('%Ln grupo', '%Ln grupos'),
+    '另有 %Ln 组（按指纹约 %1）在比对后新增或有改动，尚未比对内容。':
+        ('%Ln grupo más (unos %1 según la huella) es nuevo o cambió desde la comparación y aún no se ha comparado.', '%Ln grupos más (unos %1 según la huella) son nuevos o cambiaron desde la comparación y aún no se han comparado.'),
+    '%Ln 组是同一文件的硬链接，删除不释放空间，未计入。':
+        ('%Ln grupo consta de vínculos físicos a un mismo archivo. Eliminarlo no libera espacio, por lo que no se cuenta.', '%Ln grupos constan de vínculos físicos a un mismo archivo. Eliminarlos no libera espacio, por lo que no se cuentan.'),
+    '%Ln 个 · %1':
+        ('%Ln archivo · %1', '%Ln archivos · %1'),
+    '%1 / %Ln 个文件已打标签':
+        ('%1 / %Ln archivo etiquetado', '%1 / %Ln archivos etiquetados'),
+    '%1，%2。':
+        '%1; %2.',
+    '已应用 %Ln 条规则':
+        ('%Ln regla aplicada', '%Ln reglas aplicadas'),
+    '当前规则标签共 %Ln 处':
+        ('ahora hay %Ln etiqueta puesta por reglas en total', 'ahora hay %Ln etiquetas puestas por reglas en total'),
+    '分组 #%1  （%Ln 个文件，可回收 %2）':
+        ('Grupo n.º %1  (%Ln archivo, %2 recuperables)', 'Grupo n.º %1  (%Ln archivos, %2 recuperables)'),
+    '已加载 %1（向下滚动加载更多），可回收 %2   |   %3':
+        'Cargados: %1 (desplácese para ver más), %2 recuperables   |   %3',
+    '共 %1，可回收 %2   |   %3':
+        '%1, %2 recuperables   |   %3',
+    '%Ln 组重复文件':
+        ('%Ln grupo de duplicados', '%Ln grupos de duplicados'),
+    '已勾选 %Ln 个（%1）':
+        ('%Ln marcado (%1)', '%Ln marcados (%1)'),
+    '将把 %Ln 个重复副本移入应用回收站，可随时恢复。\n预计释放空间：%1\n\n是否继续？':
+        ('Se moverá %Ln copia duplicada a la papelera de la aplicación, desde donde se puede restaurar en cualquier momento.\nEspacio que se liberará: %1\n\n¿Desea continuar?', 'Se moverán %Ln copias duplicadas a la papelera de la aplicación, desde donde se pueden restaurar en cualquier momento.\nEspacio que se liberará: %1\n\n¿Desea continuar?'),
+    '已取消：已移入回收站 %Ln 个文件，其余勾选项未处理。':
+        ('Cancelado: %Ln archivo movido a la papelera; los demás elementos marcados no se tocaron.', 'Cancelado: %Ln archivos movidos a la papelera; los demás elementos marcados no se tocaron.'),
+    '已移入回收站 %Ln 个文件。':
+        ('%Ln archivo movido a la papelera.', '%Ln archivos movidos a la papelera.'),
+    '以下 %Ln 个文件与保留的副本内容不同，不是完全相同的副本，未移入回收站，仍保持勾选：\n%1':
+        ('El archivo siguiente (%Ln) tiene un contenido distinto de la copia conservada y no es una copia exacta; no se movió a la papelera y sigue marcado:\n%1', 'Los %Ln archivos siguientes tienen un contenido distinto de la copia conservada y no son copias exactas; no se movieron a la papelera y siguen marcados:\n%1'),
 }

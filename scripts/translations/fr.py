@@ -51,7 +51,6 @@ T = {
     "暂无文件，请先添加位置并建立索引。":
         "Aucun fichier pour l’instant. Ajoutez d’abord un emplacement et construisez l’index.",
     "（无扩展名）": "(sans extension)",
-    "%1 个 · %2": "%1 fichiers · %2",
     "尚无 AI 分类结果。运行“内容分析”后，图片将按识别到的对象自动归入类目。":
         "Aucun résultat de classification IA pour l’instant. Après une analyse du contenu, les images seront "
         "classées par catégorie selon les objets reconnus.",
@@ -59,11 +58,9 @@ T = {
     "未发现": "Aucun",
     "未发现指纹重复的文件。可在“视图 → 重复文件”中查看明细。":
         "Aucun fichier à l’empreinte identique. Détails dans « Affichage → Fichiers en double ».",
-    "%1 组": "%1 groupes",
     "按指纹识别的疑似重复副本共占用 %1，去重后可释放该空间（不会自动删除任何文件）。":
         "Les copies présumées en double (selon leur empreinte) occupent %1 au total. Supprimer les doublons "
         "libère cet espace (aucun fichier n’est supprimé automatiquement).",
-    "%1 / %2 个文件已打标签": "%1 / %2 fichiers étiquetés",
     "标签 %1 · 规则 %2 · 动态集合 %3": "Étiquettes %1 · Règles %2 · Collections dynamiques %3",
     "暂无文件。": "Aucun fichier pour l’instant.",
     "%1（.%2）": "%1 (.%2)",
@@ -122,32 +119,17 @@ T = {
     "清除勾选": "Tout décocher",
     "删除勾选项（移入回收站）": "Supprimer les éléments cochés (vers la corbeille)",
     "文件名": "Nom du fichier",
-    "分组 #%1  （%2 个文件，可回收 %3）": "Groupe n° %1  (%2 fichiers, %3 récupérables)",
     "无法勾选": "Impossible de cocher",
     "每组至少需要保留一个文件。如需删除整组请逐组确认后再处理。":
         "Au moins un fichier doit être conservé dans chaque groupe. Pour supprimer un groupe entier, "
         "confirmez-le groupe par groupe.",
-    "已加载 %1 组重复文件（向下滚动加载更多），可回收 %2   |   已勾选 %3 个（%4）":
-        "%1 groupes de doublons chargés (faites défiler pour en voir plus), %2 récupérables   |   "
-        "%3 cochés (%4)",
-    "共 %1 组重复文件，可回收 %2   |   已勾选 %3 个（%4）":
-        "%1 groupes de doublons, %2 récupérables   |   %3 cochés (%4)",
     "提示": "Information",
     "请先勾选要删除的重复副本。": "Cochez d’abord les copies en double à supprimer.",
     "删除确认": "Confirmer la suppression",
-    "将把 %1 个重复副本移入应用回收站，可随时恢复。\n预计释放空间：%2\n\n是否继续？":
-        "%1 copies en double vont être placées dans la corbeille de l’application, d’où elles peuvent être "
-        "restaurées à tout moment.\nEspace libéré estimé : %2\n\nContinuer ?",
     "正在移入回收站…": "Déplacement vers la corbeille…",
-    "已移入回收站 %1 个文件。": "%1 fichiers placés dans la corbeille.",
     "成功 %1 个，失败 %2 个：\n%3": "Réussis : %1, échecs : %2 :\n%3",
-    "以下 %1 个文件与保留的副本内容不同，不是完全相同的副本，未移入回收站，仍保持勾选：\n%2":
-        "Les %1 fichiers suivants diffèrent par leur contenu de la copie conservée et ne sont pas des copies "
-        "exactes ; ils n’ont pas été placés dans la corbeille et restent cochés :\n%2",
     "完成": "Terminé",
     "部分失败": "Échec partiel",
-    "已取消：已移入回收站 %1 个文件，其余勾选项未处理。":
-        "Annulé : %1 fichiers placés dans la corbeille ; les autres éléments cochés n’ont pas été traités.",
     "已取消": "Annulé",
 
     # FileActions
@@ -166,7 +148,6 @@ T = {
     "重命名失败：文件可能被占用。": "Échec du renommage : le fichier est peut-être utilisé.",
     "已重命名": "Renommé",
     "删除": "Supprimer",
-    "已移入应用回收站 %1/%2 个条目": "%1/%2 éléments placés dans la corbeille de l’application",
     "该条目已不在文件库中：%1": "Cet élément n’est plus dans la bibliothèque : %1",
     "设置标签": "Définir les étiquettes",
     "标签未能保存：%1": "Les étiquettes n’ont pas pu être enregistrées : %1",
@@ -258,17 +239,12 @@ T = {
     "选择要加入库的位置": "Choisir l’emplacement à ajouter à la bibliothèque",
     "当前正在扫描，请先停止。": "Une indexation est en cours. Arrêtez-la d’abord.",
     "添加位置失败：%1": "Impossible d’ajouter l’emplacement : %1",
-    "已索引 %1 个文件（%2）· %3": "%1 fichiers indexés (%2) · %3",
-    "索引完成：%1 个文件，用时 %2 秒": "Indexation terminée : %1 fichiers en %2 secondes",
-    "（%1 个文件读取失败）": "(%1 fichiers illisibles)",
     " · MFT 直读": " · lecture directe de la MFT",
     " · 递归扫描（以管理员运行可启用 MFT 直读）":
         " · parcours des dossiers (exécutez en administrateur pour lire directement la MFT)",
     "扫描失败": "Échec de l’indexation",
     "内容分析已开始…": "Analyse du contenu lancée…",
     "内容分析 %1 / %2 · %3": "Analyse du contenu %1 / %2 · %3",
-    "内容分析完成：%1 个文件 · OCR 识别 %2 行 · 用时 %3 秒":
-        "Analyse du contenu terminée : %1 fichiers · %2 lignes reconnues par OCR · %3 secondes",
     "内容分析失败": "Échec de l’analyse du contenu",
     "实时监控已开启": "Surveillance en temps réel activée",
     "实时监控已关闭": "Surveillance en temps réel désactivée",
@@ -276,8 +252,6 @@ T = {
     "实时监控：新增 %1 · 修改 %2 · 重命名 %3 · 移除 %4":
         "Surveillance en temps réel : ajoutés %1 · modifiés %2 · renommés %3 · retirés %4",
     "USN 日志断链，正在重建位置索引：%1": "Journal USN interrompu ; reconstruction de l’index de l’emplacement : %1",
-    "规则标签已更新：应用 %1 条规则，赋值 %2 个标签":
-        "Étiquettes des règles mises à jour : %1 règles appliquées, %2 étiquettes attribuées",
     "  库": "  Bibliothèque",
     "条目数": "Éléments",
     "添加位置": "Ajouter un emplacement",
@@ -438,8 +412,6 @@ T = {
     "确定删除该规则？文件上的标签不会被删除。":
         "Supprimer cette règle ? Les étiquettes déjà posées sur les fichiers ne seront pas retirées.",
     "应用规则": "Appliquer les règles",
-    "已应用 %1 条规则，当前规则标签共 %2 处。":
-        "%1 règles appliquées ; %2 étiquettes posées par des règles au total.",
 
     # TagCommand
     "无法撤销标签更改：%1": "Impossible d’annuler la modification des étiquettes : %1",
@@ -502,9 +474,7 @@ T = {
     "无法删除：%1": "Impossible de supprimer : %1",
 
     # NavDropHandler
-    "已加入虚拟文件夹：%1 个条目": "Ajoutés au dossier virtuel : %1 éléments",
     "加入虚拟文件夹失败": "Échec de l’ajout au dossier virtuel",
-    "已添加标签：%1 个条目": "Étiquette ajoutée à %1 éléments",
     "添加标签失败": "Échec de l’ajout de l’étiquette",
     "已移动虚拟文件夹": "Dossier virtuel déplacé",
     "移动虚拟文件夹": "Déplacer le dossier virtuel",
@@ -585,12 +555,6 @@ T = {
     "经全部内容比对确认的重复副本共占用 %1，去重后可释放该空间（不会自动删除任何文件）。":
         "Les copies en double confirmées par la comparaison des contenus complets occupent %1 au total. Supprimer "
         "les doublons libère cet espace (aucun fichier n’est supprimé automatiquement).",
-    "另有 %1 组（按指纹约 %2）在比对后新增或有改动，尚未比对内容。":
-        "Groupes nouveaux ou modifiés depuis la comparaison et pas encore comparés : %1 (environ %2 selon "
-        "l’empreinte).",
-    "%1 组是同一文件的硬链接，删除不释放空间，未计入。":
-        "Groupes de liens physiques vers un même fichier : %1. Les supprimer ne libère aucun espace ; ils ne sont "
-        "pas comptés.",
     "无法记录重复文件的比对结果：%1": "Impossible d’enregistrer les résultats de la comparaison des doublons : %1",
     "验证内容": "Vérifier les contenus",
     "在后台比对每组文件的全部内容，确认真正相同的副本并识别硬链接；可随时停止":
@@ -607,27 +571,95 @@ T = {
         "Une indexation, une analyse ou une comparaison est en cours ; attendez qu’elle se termine ou arrêtez-la "
         "avant de comparer les doublons.",
     "正在后台比对重复文件的全部内容…": "Comparaison en arrière-plan des contenus complets des fichiers en double…",
-    "比对重复文件 %1 / %2 组 · %3": "Comparaison des doublons : groupe %1 / %2 · %3",
-    "重复文件比对已停止：本次比对了 %1 组，已比对的结果已保存。":
-        "Comparaison des doublons arrêtée : groupes comparés cette fois : %1 ; leurs résultats sont enregistrés.",
-    "重复文件比对完成：确认 %1 组重复 · %2 组为硬链接 · 本次比对 %3 组 · 用时 %4 秒":
-        "Comparaison des doublons terminée : groupes confirmés %1 · groupes de liens physiques %2 · comparés cette "
-        "fois %3 · %4 secondes",
     "重复文件比对失败": "Échec de la comparaison des doublons",
     '还没有虚拟文件夹。在左侧“虚拟文件系统”下新建一个，再把文件拖进去。': 'Aucun dossier virtuel pour l’instant. Créez-en un sous « Système de fichiers virtuel » à gauche, puis glissez-y des fichiers.',
     '回收站是空的。': 'La corbeille est vide.',
     '没有发现重复文件。': 'Aucun fichier en double trouvé.',
     '这里没有文件。': 'Aucun fichier ici.',
-    '搜索“%1”：找到 %2 个文件': 'Recherche « %1 » : %2 fichiers trouvés',
     '没有与“%1”匹配的文件。': 'Aucun fichier ne correspond à « %1 ».',
-    '集合“%1”：%2 个文件': 'Collection « %1 » : %2 fichiers',
     '没有文件符合这个集合的条件。': 'Aucun fichier ne remplit les conditions de cette collection.',
-    '最近修改的 %1 个文件': '%1 fichiers modifiés récemment',
-    '%1 个文件': '%1 fichiers',
     '库中还没有文件。点击“添加位置”选择一个文件夹，建立索引后文件会显示在这里。': 'La bibliothèque ne contient encore aucun fichier. Cliquez sur « Ajouter un emplacement » et choisissez un dossier ; une fois indexé, ses fichiers apparaissent ici.',
     '选择一个文件以查看详情': 'Sélectionnez un fichier pour voir ses détails',
     '暂无文件类型，可在“文件类型配置”中添加': 'Aucun type de fichier pour l’instant. Ajoutez-en dans la configuration des types de fichiers',
     '选择左侧的分组，查看其中的文件。': 'Sélectionnez un groupe à gauche pour voir ses fichiers.',
+
+    # Counts with plural forms in the status bar, dashboard, duplicates and rules.
+    '搜索“%1”：找到 %Ln 个文件':
+        ('Recherche «\xa0%1\xa0»\xa0: %Ln fichier trouvé', 'Recherche «\xa0%1\xa0»\xa0: %Ln fichiers trouvés'),
+    '集合“%1”：%Ln 个文件':
+        ('Collection «\xa0%1\xa0»\xa0: %Ln fichier', 'Collection «\xa0%1\xa0»\xa0: %Ln fichiers'),
+    '最近修改的 %Ln 个文件':
+        ('%Ln fichier modifié récemment', '%Ln fichiers modifiés récemment'),
+    '%Ln 个文件':
+        ('%Ln fichier', '%Ln fichiers'),
+    '已移入应用回收站 %1/%Ln 个条目':
+        ('%1/%Ln élément placé dans la corbeille de l’application', '%1/%Ln éléments placés dans la corbeille de l’application'),
+    '已加入虚拟文件夹：%Ln 个条目':
+        ('Ajouté au dossier virtuel\xa0: %Ln élément', 'Ajoutés au dossier virtuel\xa0: %Ln éléments'),
+    '已添加标签：%Ln 个条目':
+        ('Étiquette ajoutée à %Ln élément', 'Étiquette ajoutée à %Ln éléments'),
+    '已索引 %Ln 个文件（%1）· %2':
+        ('%Ln fichier indexé (%1) · %2', '%Ln fichiers indexés (%1) · %2'),
+    '索引完成：%Ln 个文件，用时 %1 秒':
+        ('Indexation terminée\xa0: %Ln fichier en %1 secondes', 'Indexation terminée\xa0: %Ln fichiers en %1 secondes'),
+    '（%Ln 个文件读取失败）':
+        ('(%Ln fichier illisible)', '(%Ln fichiers illisibles)'),
+    '内容分析完成：%1 · %2 · 用时 %3 秒':
+        'Analyse du contenu terminée\xa0: %1 · %2 · %3 secondes',
+    'OCR 识别 %Ln 行':
+        ('%Ln ligne reconnue par OCR', '%Ln lignes reconnues par OCR'),
+    '比对重复文件 %1 / %Ln 组 · %2':
+        ('Comparaison des doublons\xa0: groupe %1 / %Ln · %2', 'Comparaison des doublons\xa0: groupe %1 / %Ln · %2'),
+    '重复文件比对已停止：本次比对了 %Ln 组，已比对的结果已保存。':
+        ('Comparaison des doublons arrêtée\xa0: %Ln groupe comparé cette fois\xa0; son résultat est enregistré.', 'Comparaison des doublons arrêtée\xa0: %Ln groupes comparés cette fois\xa0; leurs résultats sont enregistrés.'),
+    '重复文件比对完成：%1 · %2 · %3 · 用时 %4 秒':
+        'Comparaison des doublons terminée\xa0: %1 · %2 · %3 · %4 secondes',
+    '确认 %Ln 组重复':
+        ('%Ln groupe confirmé', '%Ln groupes confirmés'),
+    '%Ln 组为硬链接':
+        ('%Ln groupe de liens physiques', '%Ln groupes de liens physiques'),
+    '本次比对 %Ln 组':
+        ('%Ln groupe comparé cette fois', '%Ln groupes comparés cette fois'),
+    '规则标签已更新：%1，%2':
+        'Étiquettes des règles mises à jour\xa0: %1, %2',
+    '应用 %Ln 条规则':
+        ('%Ln règle appliquée', '%Ln règles appliquées'),
+    '赋值 %Ln 个标签':
+        ('%Ln étiquette attribuée', '%Ln étiquettes attribuées'),
+    '%Ln 组':
+        ('%Ln groupe', '%Ln groupes'),
+    '另有 %Ln 组（按指纹约 %1）在比对后新增或有改动，尚未比对内容。':
+        ('%Ln autre groupe (environ %1 selon l’empreinte) est nouveau ou modifié depuis la comparaison et pas encore comparé.', '%Ln autres groupes (environ %1 selon l’empreinte) sont nouveaux ou modifiés depuis la comparaison et pas encore comparés.'),
+    '%Ln 组是同一文件的硬链接，删除不释放空间，未计入。':
+        ('%Ln groupe est fait de liens physiques vers un même fichier. Le supprimer ne libère aucun espace\xa0; il n’est pas compté.', '%Ln groupes sont faits de liens physiques vers un même fichier. Les supprimer ne libère aucun espace\xa0; ils ne sont pas comptés.'),
+    '%Ln 个 · %1':
+        ('%Ln fichier · %1', '%Ln fichiers · %1'),
+    '%1 / %Ln 个文件已打标签':
+        ('%1 / %Ln fichier étiqueté', '%1 / %Ln fichiers étiquetés'),
+    '%1，%2。':
+        '%1\xa0; %2.',
+    '已应用 %Ln 条规则':
+        ('%Ln règle appliquée', '%Ln règles appliquées'),
+    '当前规则标签共 %Ln 处':
+        ('%Ln étiquette posée par des règles au total', '%Ln étiquettes posées par des règles au total'),
+    '分组 #%1  （%Ln 个文件，可回收 %2）':
+        ('Groupe n° %1  (%Ln fichier, %2 récupérables)', 'Groupe n° %1  (%Ln fichiers, %2 récupérables)'),
+    '已加载 %1（向下滚动加载更多），可回收 %2   |   %3':
+        'Chargés\xa0: %1 (faites défiler pour en voir plus), %2 récupérables   |   %3',
+    '共 %1，可回收 %2   |   %3':
+        '%1, %2 récupérables   |   %3',
+    '%Ln 组重复文件':
+        ('%Ln groupe de doublons', '%Ln groupes de doublons'),
+    '已勾选 %Ln 个（%1）':
+        ('%Ln coché (%1)', '%Ln cochés (%1)'),
+    '将把 %Ln 个重复副本移入应用回收站，可随时恢复。\n预计释放空间：%1\n\n是否继续？':
+        ('%Ln copie en double va être placée dans la corbeille de l’application, d’où elle peut être restaurée à tout moment.\nEspace libéré estimé\xa0: %1\n\nContinuer\xa0?', '%Ln copies en double vont être placées dans la corbeille de l’application, d’où elles peuvent être restaurées à tout moment.\nEspace libéré estimé\xa0: %1\n\nContinuer\xa0?'),
+    '已取消：已移入回收站 %Ln 个文件，其余勾选项未处理。':
+        ('Annulé\xa0: %Ln fichier placé dans la corbeille\xa0; les autres éléments cochés n’ont pas été traités.', 'Annulé\xa0: %Ln fichiers placés dans la corbeille\xa0; les autres éléments cochés n’ont pas été traités.'),
+    '已移入回收站 %Ln 个文件。':
+        ('%Ln fichier placé dans la corbeille.', '%Ln fichiers placés dans la corbeille.'),
+    '以下 %Ln 个文件与保留的副本内容不同，不是完全相同的副本，未移入回收站，仍保持勾选：\n%1':
+        ('Le fichier suivant (%Ln) diffère par son contenu de la copie conservée et n’est pas une copie exacte\xa0; il n’a pas été placé dans la corbeille et reste coché\xa0:\n%1', 'Les %Ln fichiers suivants diffèrent par leur contenu de la copie conservée et ne sont pas des copies exactes\xa0; ils n’ont pas été placés dans la corbeille et restent cochés\xa0:\n%1'),
 }
 
 

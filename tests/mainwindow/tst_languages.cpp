@@ -33,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QXmlStreamReader>
@@ -243,6 +244,8 @@ private slots:
     void noChineseTextShows_data();
     void noChineseTextShows();
     void defaultNamesFollowTheLanguage();
+    void countsTakeTheLanguagesPluralForm_data();
+    void countsTakeTheLanguagesPluralForm();
 };
 
 void TestLanguages::noChineseTextShows_data()
@@ -394,6 +397,44 @@ void TestLanguages::defaultNamesFollowTheLanguage()
         QCOMPARE(namesOf(), expected);
     }
     QCOMPARE(namesOf(), chinese);
+}
+
+void TestLanguages::countsTakeTheLanguagesPluralForm_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("shown");
+    // The fault: counts were "%1" in one fixed wording, so German said "1 Dateien".
+    QTest::newRow("de one") << "de" << "Norvale" << "%Ln 个文件" << 1 << "1 Datei";
+    QTest::newRow("de two") << "de" << "Norvale" << "%Ln 个文件" << 2 << "2 Dateien";
+    QTest::newRow("en one group") << "en" << "DashboardView" << "%Ln 组" << 1 << "1 group";
+    QTest::newRow("en groups") << "en" << "DashboardView" << "%Ln 组" << 5 << "5 groups";
+    // French takes the singular for zero too.
+    QTest::newRow("fr zero") << "fr" << "DuplicatesView" << "已移入回收站 %Ln 个文件。" << 0
+                             << "0 fichier placé dans la corbeille.";
+    QTest::newRow("es one rule") << "es" << "RulesDialog" << "已应用 %Ln 条规则" << 1 << "1 regla aplicada";
+    QTest::newRow("ja one form") << "ja" << "Norvale" << "%Ln 个文件" << 1 << "1 件のファイル";
+    QTest::newRow("en of many") << "en" << "FileActions" << "已移入应用回收站 %1/%Ln 个条目" << 1
+                                << "Moved %1/1 item to the app trash";
+}
+
+// Through the compiled catalogue, as the window asks for it.
+void TestLanguages::countsTakeTheLanguagesPluralForm()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(int, count);
+    QFETCH(QString, shown);
+    QTranslator translator;
+    QVERIFY(loadTranslation(translator, code));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const QString text =
+        QCoreApplication::translate(context.toUtf8().constData(), source.toUtf8().constData(), nullptr, count);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(text, shown);
 }
 
 int main(int argc, char *argv[])
