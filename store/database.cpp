@@ -2,6 +2,7 @@
 
 #include "store/pageanchors.h"
 #include "store/statement.h"
+#include "store/tagsets.h"
 #include "store/transaction.h"
 
 #include <QDir>
@@ -452,6 +453,7 @@ bool Database::open(const QString &path)
     exec(QStringLiteral("INSERT OR IGNORE INTO meta(key, value) VALUES('schema_version', '1')"));
     migrate();
     ensureFileCounts(*this);
+    ensureTagSetCounts(*this);
     // Once the migration has added the columns it reads. A live bulk load
     // fills it when it ends.
     if (!hadCjkIndex && !loading)

@@ -13,7 +13,7 @@ namespace {
 const QString kSubtree = QStringLiteral(R"sql((
   WITH RECURSIVE sub(id) AS (
     SELECT id FROM tags WHERE id = ?1
-    UNION ALL
+    UNION
     SELECT t.id FROM tags t JOIN sub s ON t.parent_id = s.id
   ) SELECT id FROM sub))sql");
 
@@ -179,19 +179,15 @@ QList<FileRow> Database::tagFiles(qint64 tagId, int limit, int offset, const QSt
                    .arg(kSubtree, order));
 }
 
-// The page keeps the EXISTS form so that it walks the sort order's index and
-// stops after one page. A count has to visit every match anyway: it reads the
-// assignments once in file order (the primary key's), keeps each file once
-// however many tags of the subtree it carries, and looks those files up in
-// id order (0.04 s on a million files against 0.2 s for testing each file
-// against the collected ids, 1.4 s for testing each against file_tags).
+// From the kept counts of tag sets, as listTags credits them: no pass over
+// the assignments.
 qint64 Database::tagFileCount(qint64 tagId)
 {
-    Statement st(m_db, QStringLiteral(
-        "SELECT COUNT(*) FROM (SELECT ft.file_id FROM file_tags ft WHERE +ft.tag_id IN %1 GROUP BY ft.file_id) x "
-        "CROSS JOIN files f ON f.id = x.file_id WHERE f.is_dir = 0").arg(kSubtree));
-    st.bindInt64(1, tagId);
-    return countOf(st);
+    for (const TagInfo &tag : listTags()) {
+        if (tag.id == tagId)
+            return tag.fileCount;
+    }
+    return 0;
 }
 
 

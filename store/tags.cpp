@@ -1,5 +1,6 @@
 #include "store/database.h"
 #include "store/statement.h"
+#include "store/tagsets.h"
 #include "store/transaction.h"
 
 #include <QDateTime>
@@ -33,26 +34,18 @@ QList<TagInfo> Database::listTags()
 
     // A file counts for a tag when one of its own tags lies in that tag's
     // subtree, i.e. when the tag is on the parent chain of one of them. The
-    // assignments arrive grouped by file (the primary key's order), so each
-    // file credits every tag on its chains once, marked with the file's
-    // ordinal; a mark already set also ends a damaged chain that loops.
-    // Driving the join from file_tags touches only the tagged files: the
-    // other order probes file_tags once for every file of the catalogue.
+    // kept counts (tagsets.h) say how many files carry each set of tags: each
+    // set credits every tag on its members' chains once, marked with the
+    // set's ordinal; a mark already set also ends a damaged chain that loops.
     QList<qint64> creditedBy(tags.size(), 0);
     qint64 ordinal = 0;
-    qint64 lastFile = 0;
-    Statement st(m_db, QStringLiteral("SELECT ft.file_id, ft.tag_id FROM file_tags ft CROSS JOIN files f "
-                                      "ON f.id = ft.file_id AND f.is_dir = 0 ORDER BY ft.file_id"));
-    while (st.next()) {
-        const qint64 fileId = st.int64(0);
-        if (ordinal == 0 || fileId != lastFile) {
-            ++ordinal;
-            lastFile = fileId;
-        }
-        for (int i = indexOfTag.value(st.int64(1), -1); i >= 0 && creditedBy.at(i) != ordinal;
-             i = parentIndex.at(i)) {
-            creditedBy[i] = ordinal;
-            ++tags[i].fileCount;
+    for (const TagSetCount &set : readTagSetCounts(m_db)) {
+        ++ordinal;
+        for (const qint64 tagId : set.tagIds) {
+            for (int i = indexOfTag.value(tagId, -1); i >= 0 && creditedBy.at(i) != ordinal; i = parentIndex.at(i)) {
+                creditedBy[i] = ordinal;
+                tags[i].fileCount += set.files;
+            }
         }
     }
     return tags;

@@ -125,11 +125,10 @@ void TestQueryPlans::indexDriven_data()
         << QStringList("SEARCH files USING INDEX idx_files_dup_scan (fingerprint>?)") << QString();
     // Driven by the assignments, grouped by file from the primary key; the
     // other order probes file_tags once for every file of the catalogue.
+    // Tag counts are sums of the kept counts per tag set, one small table.
     QTest::newRow("tag list counts")
-        << Operation([](Database &db) { db.listTags(); }) << QStringLiteral("SELECT ft.file_id")
-        << QStringList({"SCAN ft USING COVERING INDEX sqlite_autoindex_file_tags_1",
-                        "SEARCH f USING INTEGER PRIMARY KEY (rowid=?)"})
-        << QString();
+        << Operation([](Database &db) { db.listTags(); }) << QStringLiteral("SELECT tag_set, files")
+        << QStringList("SCAN tag_set_counts") << QString();
     QTest::newRow("duplicate group page")
         << Operation([](Database &db) { db.duplicateGroups(0); }) << QStringLiteral("SELECT fingerprint")
         << QStringList("SEARCH files USING INDEX idx_files_dup_scan (fingerprint>?)") << QString();
@@ -164,12 +163,9 @@ void TestQueryPlans::indexDriven_data()
         << QStringList({"SCAN ft USING COVERING INDEX sqlite_autoindex_file_tags_1",
                         "SEARCH f USING INTEGER PRIMARY KEY (rowid=?)", "SCAN s"})
         << QStringLiteral("USE TEMP B-TREE FOR ORDER BY");
-    // The count reads the assignments once in file order, without a sort.
     QTest::newRow("tag count")
-        << Operation([](Database &db) { db.tagFileCount(1); }) << QStringLiteral("SELECT COUNT(*) FROM (SELECT ft")
-        << QStringList({"SCAN ft USING COVERING INDEX sqlite_autoindex_file_tags_1",
-                        "SEARCH f USING INTEGER PRIMARY KEY (rowid=?)", "SCAN s"})
-        << QString();
+        << Operation([](Database &db) { db.tagFileCount(1); }) << QStringLiteral("SELECT tag_set, files")
+        << QStringList("SCAN tag_set_counts") << QString();
     QTest::newRow("search page, tag and year")
         << Operation([](Database &db) { db.queryFiles(QStringLiteral("tag:Docs year:2023"), 600, 0); }) << pageStart
         << QStringList({"SEARCH f USING INDEX idx_files_dir_mtime (is_dir=? AND mtime>? AND mtime<?)",
