@@ -183,9 +183,9 @@ rm -rf "$work/thumbs"
 # --- 4. OCR --------------------------------------------------------------
 if [ -f "$bin/models/PP-OCRv4_det.onnx" ]; then
     say "OCR: OcrEngine at 1 and 4 threads, the bare networks and tesseract on 35 rendered images"
-    run env QT_QPA_PLATFORM=offscreen "$bin/bench_ocr" "$work/ocr" "$bin/models" "$OCR_ROUNDS"
+    run env QT_QPA_PLATFORM=offscreen "$bin/bench_ocr" "$work/ocr" "$bin/models" "$OCR_ROUNDS" || fail "OCR"
 else
-    say "OCR: no models in $bin/models, skipped"
+    say "NOTE: no models in $bin/models: the OCR benchmark is SKIPPED"
 fi
 
 # --- 5. live monitor -----------------------------------------------------

@@ -121,6 +121,8 @@ END {
         goal("OCR word error rate on Latin text within 2 x tesseract's",
              v["ocr.latin.engine_wer"] <= 2 * v["ocr.latin.tesseract_wer"],
              sprintf("WER %.1f %% vs %.1f %%", v["ocr.latin.engine_wer"], v["ocr.latin.tesseract_wer"]))
+    else if (has("ocr.latin.engine_wer"))
+        goal("OCR compared with tesseract (word errors, speed)", 0, "NOT MEASURED: no tesseract")
     split("latin chinese mixed", scripts, " ")
     for (i = 1; i <= 3; i++) {
         k = "ocr." scripts[i] ".engine_vs_tesseract_net_4t"

@@ -8,8 +8,11 @@
 //     only the ONNX Runtime calls timed (the engine's own limit);
 //   - the tesseract command (when installed) at 1 and at 4 threads
 //     (OMP_THREAD_LIMIT), as a user runs it, and that time less its start-up,
-//     the median time on a blank image with the same languages and threads,
-//     which is reported apart;
+//     a run on a blank image with the same languages and threads just before
+//     (start-up medians reported apart). Its OpenMP threads wait passively
+//     (OMP_WAIT_POLICY), as the engine's sessions do: spinning threads on a
+//     shared machine made 4 threads 5 to 20 x slower than 1 and now and then
+//     took over half a minute for one image;
 // and the character and word error rates of both readers against the
 // rendered text (textmetrics.h). Figures per script (Latin, Chinese,
 // mixed), for the tilted images beside their straight originals, and ratios
@@ -98,6 +101,7 @@ double tesseract(const QString &program, const QString &image, const QString &la
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("OMP_THREAD_LIMIT"), QString::number(threads));
+    environment.insert(QStringLiteral("OMP_WAIT_POLICY"), QStringLiteral("PASSIVE"));
     process.setProcessEnvironment(environment);
     const double t0 = nowMs();
     process.start(program, {image, QStringLiteral("stdout"), QStringLiteral("-l"), languages});
@@ -118,15 +122,6 @@ double tesseract(const QString &program, const QString &image, const QString &la
     if (text)
         *text = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
     return ms;
-}
-
-// The command again once when it fails, since a loaded machine has made it
-// fail now and then; a second failure stands.
-double tesseractRetried(const QString &program, const QString &image, const QString &languages, int threads,
-                        QString *text)
-{
-    const double ms = tesseract(program, image, languages, threads, text);
-    return ms >= 0 ? ms : tesseract(program, image, languages, threads, text);
 }
 
 double median(std::vector<double> values)
@@ -191,9 +186,16 @@ int main(int argc, char **argv)
     double modelTotal = 0, engineTotal4 = 0;
     QHash<QString, ErrorCount> engineChars; // per image, for the tilted ones' originals
     QHash<QString, ErrorCount> tessChars;
-    QHash<QString, double> tessStartup; // languages + threads
+    std::map<std::pair<QString, int>, std::vector<double>> tessStartup; // runs on the blank image by languages, threads
     bool failed = false;
 
+    QImage blank(64, 64, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    const QString blankFile = workdir + QStringLiteral("/blank.png");
+    if (!blank.save(blankFile)) {
+        benchSay(QStringLiteral("cannot write %1").arg(blankFile));
+        return 1;
+    }
     for (const OcrSample &sample : samples) {
         const QString file = workdir + QStringLiteral("/%1.png").arg(sample.name);
         if (!sample.image.save(file)) {
@@ -207,35 +209,26 @@ int main(int argc, char **argv)
         QString tessRead;
         for (int k = 0; k < 2; ++k) {
             const int threads = kThreadCounts[k];
-            const QString key = sample.tesseractLanguages + QString::number(threads);
-            if (!tessStartup.contains(key)) {
-                QImage blank(64, 64, QImage::Format_RGB32);
-                blank.fill(Qt::white);
-                const QString blankFile = workdir + QStringLiteral("/blank.png");
-                blank.save(blankFile);
-                std::vector<double> times;
-                for (int i = 0; i < 3; ++i)
-                    times.push_back(tesseractRetried(tesseractProgram, blankFile, sample.tesseractLanguages, threads, nullptr));
-                if (*std::min_element(times.begin(), times.end()) < 0) {
-                    benchSay(QStringLiteral("tesseract fails on a blank image with %1").arg(sample.tesseractLanguages));
-                    return 1;
-                }
-                tessStartup.insert(key, median(times));
-                benchReport(QStringLiteral("ocr.tesseract_startup_%1t.%2").arg(threads).arg(sample.tesseractLanguages),
-                            median(times), QStringLiteral("ms"));
+            // Each run on the image right after one on the blank image, so
+            // that the start-up taken off is that of the same moment: on a
+            // shared machine both drift by more than the recognition takes.
+            std::vector<double> times, net;
+            for (int i = 0; i < tesseractRounds && !failed; ++i) {
+                const double startup = tesseract(tesseractProgram, blankFile, sample.tesseractLanguages, threads, nullptr);
+                const double total = tesseract(tesseractProgram, file, sample.tesseractLanguages, threads, &tessRead);
+                failed = startup < 0 || total < 0;
+                tessStartup[{sample.tesseractLanguages, threads}].push_back(startup);
+                times.push_back(total);
+                net.push_back(std::max(0.0, total - startup));
             }
-            std::vector<double> times;
-            for (int i = 0; i < tesseractRounds; ++i)
-                times.push_back(tesseractRetried(tesseractProgram, file, sample.tesseractLanguages, threads, &tessRead));
-            if (*std::min_element(times.begin(), times.end()) < 0) {
+            if (failed) {
                 benchSay(QStringLiteral("%1: tesseract failed or took over half a minute").arg(sample.name));
-                failed = true;
                 break;
             }
-            const double total = median(times);
-            tess.ms[k] += total;
-            tess.netMs[k] += std::max(0.0, total - tessStartup.value(key));
-            benchReport(QStringLiteral("ocr.tesseract_%1t.%2").arg(threads).arg(sample.name), total, QStringLiteral("ms"));
+            tess.ms[k] += median(times);
+            tess.netMs[k] += median(net);
+            benchReport(QStringLiteral("ocr.tesseract_%1t.%2").arg(threads).arg(sample.name), median(times),
+                        QStringLiteral("ms"));
         }
         if (failed)
             break;
@@ -252,13 +245,15 @@ int main(int argc, char **argv)
                      .arg(tw.reference)
                      .arg(oneLine(tessRead)));
     }
+    for (const auto &[key, times] : tessStartup)
+        benchReport(QStringLiteral("ocr.tesseract_startup_%1t.%2").arg(key.second).arg(key.first), median(times),
+                    QStringLiteral("ms"));
     if (failed) {
-        benchSay(QStringLiteral("tesseract failed: no comparison"));
+        benchSay(QStringLiteral("tesseract failed (said above): no comparison, the benchmark fails"));
         return 1;
     }
 
-    // The engine after the peer: a process whose ONNX Runtime threads exist
-    // has had its tesseract children hang now and then before they ran.
+    // The engine after the peer, so that neither's threads wait on the other's.
     OcrEngine engines[2];
     for (int k = 0; k < 2; ++k) {
         QString error;
