@@ -2,8 +2,11 @@
 
 #include "analysis/ocrpipeline.h"
 #include "analysis/ortmodel.h"
+#include "analysis/sharedwork.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -57,11 +60,13 @@ bool OcrEngine::load(const QString &modelsDir, QString *errorText, int threads)
     }
     try {
         auto runtime = std::make_unique<Runtime>();
-        {
-            const Ort::SessionOptions options = analysisSessionOptions(threads);
-            runtime->detection.emplace(runtime->env, options, detection);
-            runtime->recognition.emplace(runtime->env, options, recognition);
-        }
+        // Detection splits its one image over the threads; recognition reads
+        // that many lines at once, each on one thread. A line is a few tens of
+        // milliseconds of work without a wait in it, where splitting every
+        // operator of one line has each wait for the slowest thread: on a
+        // busy machine that made 4 threads slower than 1.
+        runtime->detection.emplace(runtime->env, analysisSessionOptions(threads), detection);
+        runtime->recognition.emplace(runtime->env, analysisSessionOptions(1), recognition);
 
         QStringList dictionary;
         {
@@ -82,6 +87,7 @@ bool OcrEngine::load(const QString &modelsDir, QString *errorText, int threads)
 
         m_runtime = std::move(runtime);
         m_dictionary = std::move(dictionary);
+        m_threads = std::max(1, threads);
         m_ready = true;
         return true;
     } catch (const std::exception &e) {
@@ -126,26 +132,34 @@ QString OcrEngine::recognise(const QImage &image)
         box = ocr::mapBoxToImage(box, size.factor, rgb.size());
     ocr::sortReadingOrder(boxes);
 
-    QStringList lines;
+    QList<QImage> crops;
     for (const ocr::TextBox &box : boxes) {
         const QImage crop = ocr::cropTextBox(rgb, box, kMinBoxSide);
-        if (crop.isNull())
-            continue;
+        if (!crop.isNull())
+            crops.append(crop);
+    }
+    // Sessions may run concurrently; every line has its own input and result.
+    std::vector<QString> read(size_t(crops.size()));
+    shareWork(m_threads, crops.size(), [&](qsizetype i) {
         try {
+            const QImage &crop = crops.at(i);
             const int width = ocr::recognitionWidth(crop.width(), crop.height());
-            ocr::fillRecognitionInput(crop, width, input);
-            Ort::Value output = m_runtime->recognition->run(input.data(), {1, 3, ocr::kRecognitionHeight, width});
+            std::vector<float> lineInput;
+            ocr::fillRecognitionInput(crop, width, lineInput);
+            Ort::Value output =
+                m_runtime->recognition->run(lineInput.data(), {1, 3, ocr::kRecognitionHeight, width});
             const FloatOutput scores = floatOutput(output);
             if (!scores.data || scores.shape.size() != 3 || scores.shape[1] <= 0 || scores.shape[2] <= 0
                 || scores.elementCount < size_t(scores.shape[1]) * size_t(scores.shape[2]))
-                continue;
-            const QString line =
-                ocr::decodeLine(scores.data, scores.shape[1], scores.shape[2], m_dictionary);
-            if (!line.isEmpty())
-                lines.append(line);
+                return;
+            read[size_t(i)] = ocr::decodeLine(scores.data, scores.shape[1], scores.shape[2], m_dictionary);
         } catch (const std::exception &) {
             // A box the network cannot read costs only its own line.
         }
-    }
+    });
+    QStringList lines;
+    for (const QString &line : std::as_const(read))
+        if (!line.isEmpty())
+            lines.append(line);
     return lines.join(QLatin1Char('\n'));
 }

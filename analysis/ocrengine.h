@@ -11,7 +11,7 @@
 
 // Text recognition with the PP-OCRv4 detection and recognition networks on
 // ONNX Runtime (CPU). Loaded once per analysis run and used from that run's
-// thread only. Runtime errors never leave the engine: load reports them in
+// thread only (recognise starts helper threads of its own and joins them). Runtime errors never leave the engine: load reports them in
 // errorText, recognise answers with fewer lines or the empty text.
 class OcrEngine final
 {
@@ -25,7 +25,8 @@ public:
     // Loads "PP-OCRv4_det.onnx", "PP-OCRv4_rec.onnx" and the dictionary
     // (the recognition model's "character" metadata, else
     // "ppocr_keys_v1.txt") from modelsDir. Earlier state is released first.
-    // Each session runs on `threads` intra-op threads.
+    // Detection runs on `threads` intra-op threads, recognition on up to
+    // `threads` lines at once.
     bool load(const QString &modelsDir, QString *errorText = nullptr, int threads = defaultAnalysisThreads());
     bool isReady() const;
 
@@ -39,5 +40,6 @@ private:
     struct Runtime;
     std::unique_ptr<Runtime> m_runtime;
     QStringList m_dictionary;
+    int m_threads = 1;
     bool m_ready = false;
 };

@@ -5,7 +5,8 @@
 //   - OcrEngine::recognise with its sessions at 1 and at 4 threads (models
 //     loaded once, as in an analysis run; median of `rounds`);
 //   - the network runs alone at 4 threads: the engine's steps around them,
-//     only the ONNX Runtime calls timed (the engine's own limit);
+//     only the ONNX Runtime calls timed (the engine's own limit), the lines'
+//     runs shared over the threads as the engine shares them;
 //   - the tesseract command (when installed) at 1 and at 4 threads
 //     (OMP_THREAD_LIMIT), as a user runs it, and that time less its start-up,
 //     a run on a blank image with the same languages and threads just before
@@ -22,6 +23,7 @@
 #include "analysis/ocrengine.h"
 #include "analysis/ocrpipeline.h"
 #include "analysis/ortmodel.h"
+#include "analysis/sharedwork.h"
 #include "bench/common/benchcommon.h"
 #include "samples.h"
 #include "textmetrics.h"
@@ -33,8 +35,10 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -48,9 +52,13 @@ public:
     bool load(const QString &modelsDir, int threads)
     {
         try {
-            const Ort::SessionOptions options = analysisSessionOptions(threads);
-            m_detection.emplace(m_env, options, readWholeFile(modelsDir + QStringLiteral("/PP-OCRv4_det.onnx")));
-            m_recognition.emplace(m_env, options, readWholeFile(modelsDir + QStringLiteral("/PP-OCRv4_rec.onnx")));
+            // The engine's set-up: detection on the threads, lines read that
+            // many at once on one thread each.
+            m_threads = threads;
+            m_detection.emplace(m_env, analysisSessionOptions(threads),
+                                readWholeFile(modelsDir + QStringLiteral("/PP-OCRv4_det.onnx")));
+            m_recognition.emplace(m_env, analysisSessionOptions(1),
+                                  readWholeFile(modelsDir + QStringLiteral("/PP-OCRv4_rec.onnx")));
             return true;
         } catch (const std::exception &e) {
             benchSay(QStringLiteral("bare models: %1").arg(QString::fromUtf8(e.what())));
@@ -73,16 +81,27 @@ public:
         for (ocr::TextBox &box : boxes)
             box = ocr::mapBoxToImage(box, size.factor, rgb.size());
         ocr::sortReadingOrder(boxes);
+        std::vector<std::vector<float>> inputs;
+        std::vector<int> widths;
         for (const ocr::TextBox &box : boxes) {
             const QImage crop = ocr::cropTextBox(rgb, box, 4);
             if (crop.isNull())
                 continue;
-            const int width = ocr::recognitionWidth(crop.width(), crop.height());
-            ocr::fillRecognitionInput(crop, width, input);
-            t0 = nowMs();
-            Ort::Value scores = m_recognition->run(input.data(), {1, 3, ocr::kRecognitionHeight, width});
-            spent += nowMs() - t0;
+            widths.push_back(ocr::recognitionWidth(crop.width(), crop.height()));
+            ocr::fillRecognitionInput(crop, widths.back(), inputs.emplace_back());
         }
+        std::atomic<bool> failed{false};
+        t0 = nowMs();
+        shareWork(m_threads, qsizetype(inputs.size()), [&](qsizetype i) {
+            try {
+                m_recognition->run(inputs[size_t(i)].data(), {1, 3, ocr::kRecognitionHeight, widths[size_t(i)]});
+            } catch (const std::exception &) {
+                failed = true;
+            }
+        });
+        spent += nowMs() - t0;
+        if (failed)
+            throw std::runtime_error("a recognition run of the bare network failed");
         return spent;
     }
 
@@ -90,6 +109,7 @@ private:
     Ort::Env m_env{ORT_LOGGING_LEVEL_ERROR, "bench"};
     std::optional<OrtModel> m_detection;
     std::optional<OrtModel> m_recognition;
+    int m_threads = 1;
 };
 
 // One tesseract command on an image: wall milliseconds, the text read; -1

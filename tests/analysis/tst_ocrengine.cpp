@@ -22,6 +22,7 @@ class TestOcrEngine : public QObject
     Q_OBJECT
 
 private slots:
+    void recognisesRenderedLinesInReadingOrder_data();
     void recognisesRenderedLinesInReadingOrder();
     void keepsWordSpaces_data();
     void keepsWordSpaces();
@@ -72,12 +73,22 @@ QImage turned(const QImage &image, double degrees)
 
 } // namespace
 
+// Lines are read several at once from 2 threads up; the text keeps their
+// reading order.
+void TestOcrEngine::recognisesRenderedLinesInReadingOrder_data()
+{
+    QTest::addColumn<int>("threads");
+    QTest::newRow("1 thread") << 1;
+    QTest::newRow("4 threads") << 4;
+}
+
 void TestOcrEngine::recognisesRenderedLinesInReadingOrder()
 {
+    QFETCH(int, threads);
     REQUIRE_MODELS();
     OcrEngine engine;
     QString error;
-    QVERIFY2(engine.load(installedModelsDir(), &error), qPrintable(error));
+    QVERIFY2(engine.load(installedModelsDir(), &error, threads), qPrintable(error));
 
     const QString latin = QStringLiteral("DejaVu Sans");
     QList<QPair<QString, QString>> lines = {
