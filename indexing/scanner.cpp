@@ -15,9 +15,12 @@
 
 namespace {
 
-// Below this many entries a bulk load saves little (a second or so), and the
-// catalogue stays fully indexed for the other connections meanwhile.
-constexpr qint64 kBulkLoadFloor = 5000;
+// One batch. Every commit with the indexes kept rewrites most of their pages
+// (each batch lands all over fourteen indexes and the full-text index): a
+// first scan of 10,000 files spent 1.7 s on its first 5,000 rows that way and
+// 0.15 s on the other 5,000 in the bulk load. A scan of fewer entries writes
+// one batch and keeps the catalogue fully indexed for the other connections.
+constexpr qint64 kBulkLoadFloor = 1000;
 
 // An entry the walk cannot read or represent: counted as an error and logged
 // with its folder, never dropped in silence.

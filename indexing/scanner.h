@@ -40,8 +40,8 @@ public:
     // thread was still starting) ends the scan at its first entry.
     std::atomic<bool> stopRequested{false};
 
-    // The entries a first scan writes before it may turn into a bulk load
-    // (see ScanRecorder). Set before `run`.
+    // The entries, counting the batch at hand, with which a first scan may
+    // turn into a bulk load (see ScanRecorder). Set before `run`.
     void setBulkLoadFloor(qint64 entries);
     qint64 bulkLoadFloor() const;
 

@@ -171,7 +171,8 @@ public:
 
 private:
     void run();
-    void considerBulkLoad(Database &db);
+    // Before a batch of `coming` entries is written.
+    void considerBulkLoad(Database &db, qint64 coming);
 
     const QString m_dbPath;
     const qint64 m_bulkLoadFloor;
@@ -241,6 +242,7 @@ void ScanRecorder::Writer::run()
         batch.reset();
         if (entries.isEmpty())
             continue;
+        considerBulkLoad(db, entries.size());
         bool written = opened && db.insertFiles(entries);
         // Another connection building the indexes again, at the end of its
         // own bulk load or repairing one, holds the write lock longer than
@@ -256,7 +258,6 @@ void ScanRecorder::Writer::run()
             continue;
         }
         m_inserted += entries.size();
-        considerBulkLoad(db);
     }
     // The indexes are back before the scan reports its end. A rebuild that
     // fails leaves the mark for the next open and must not pass for a clean
@@ -267,9 +268,10 @@ void ScanRecorder::Writer::run()
     db.close();
 }
 
-void ScanRecorder::Writer::considerBulkLoad(Database &db)
+void ScanRecorder::Writer::considerBulkLoad(Database &db, qint64 coming)
 {
-    if (m_bulkLoad || m_bulkLoadDeclined || m_inserted < m_bulkLoadFloor)
+    const qint64 written = m_inserted + coming;
+    if (m_bulkLoad || m_bulkLoadDeclined || written < m_bulkLoadFloor)
         return;
     // Counted once: what the table held besides this scan's rows.
     if (m_rowsBefore < 0)
@@ -278,7 +280,7 @@ void ScanRecorder::Writer::considerBulkLoad(Database &db)
     // costs for a quarter as many new rows: from there on a long scan saves
     // most of its write time, and one that ends right after pays at most
     // about twice what keeping them would have cost.
-    if (4 * m_inserted <= m_rowsBefore)
+    if (4 * written <= m_rowsBefore)
         return;
     if (db.beginBulkLoad())
         m_bulkLoad = std::make_unique<BulkLoad>(db);

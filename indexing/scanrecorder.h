@@ -39,10 +39,10 @@ struct EntryStatus;
 // A first scan writes on a thread and connection of its own (`dbPath`), so
 // that the traversal goes on meanwhile; a rescan, which reads stored rows as
 // it goes, writes on `db`. A first scan turns into a bulk load
-// (Database::beginBulkLoad) once it has written the scanner's floor of
-// entries and more than a quarter as many as the rows the catalogue held
-// before it: building the indexes again over the whole table then costs less
-// than updating them with every further batch. The bulk load ends in
+// (Database::beginBulkLoad) before the batch with which its written entries
+// reach the scanner's floor and exceed a quarter of the rows the catalogue
+// held before it: building the indexes again over the whole table then costs
+// less than updating them with every further batch. The bulk load ends in
 // `finish`, or at the latest when the recorder goes.
 //
 // Lives on the scanner's thread for one run.

@@ -69,10 +69,10 @@ void TestScanBulkLoad::firstScan()
     }
 
     // A batch goes to the writer once the next one is full: by 3,100 entries
-    // two are on their way. Once both are in, the first one's count has
-    // decided about the bulk load.
+    // two are on their way. The second one's count decides about the bulk
+    // load, so that the first one is written with the indexes kept.
     Scanner scanner;
-    scanner.setBulkLoadFloor(1000);
+    scanner.setBulkLoadFloor(2000);
     bool sawBulk = false;
     bool deleted = false;
     const QString written = QStringLiteral("SELECT COUNT(*) FROM files WHERE location_id = %1").arg(fx.locationId());
