@@ -43,7 +43,11 @@ QString fileFingerprint(const QString &path, qint64 size, bool &ok, QString *frn
     if (!file.open(nativePath(path)))
         return QString();
 
-    const auto buffer = std::make_unique<char[]>(kHashedBytes);
+    // One buffer per thread that fingerprints, kept: a fresh zero-filled
+    // 64 KiB per file cost more than reading the file from the cache.
+    thread_local std::unique_ptr<char[]> buffer;
+    if (!buffer)
+        buffer = std::make_unique_for_overwrite<char[]>(kHashedBytes);
     std::uint32_t filled = 0;
     while (filled < kHashedBytes) {
         const std::int64_t got = file.read(buffer.get() + filled, kHashedBytes - filled);
