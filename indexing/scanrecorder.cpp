@@ -21,8 +21,8 @@ namespace {
 
 constexpr int kBatchSize = 1000;
 constexpr int kProgressEvery = 256;
-// Batches handed to the writer and not yet taken.
-constexpr std::size_t kQueuedBatches = 2;
+// Batches handed to the writer and not yet taken (some still hashing).
+constexpr std::size_t kQueuedBatches = 3;
 
 // Reading the first 64 KiB of a file is mostly waiting for the disk: a few
 // readers keep it busy without crowding the machine.
@@ -442,12 +442,20 @@ void ScanRecorder::finish(bool complete)
     m_vanishedFolders.clear();
 }
 
-// The batch just filled starts hashing; the one before it, hashed meanwhile,
-// is written. Batches keep their order and their 1,000 entries.
+// The batch just filled starts hashing. A first scan hands it to the writer
+// at once, which waits for its fingerprints (and meanwhile may begin the bulk
+// load); a rescan, which writes on this thread, writes the one before it,
+// hashed meanwhile. Batches keep their order and their 1,000 entries.
 void ScanRecorder::closeBatch()
 {
     m_inBatch = 0;
     startHashing(*m_current);
+    if (m_writer) {
+        writeBatch(std::move(m_current));
+        m_current = std::make_unique<Batch>();
+        m_current->entries.reserve(kBatchSize);
+        return;
+    }
     if (m_hashing)
         writeBatch(std::move(m_hashing));
     m_hashing = std::move(m_current);
