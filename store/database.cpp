@@ -143,7 +143,8 @@ QString cjkTableScript()
 // kept by triggers (in plain SQL, so that the sqlite3 shell keeps it too) for
 // the counts every view and the navigation open with, which would otherwise
 // read millions of index entries. One small row per extension and location
-// takes a write per file written; the triggers stay through a bulk load.
+// takes a write per file written; a bulk load drops the triggers and counts
+// the table afresh at its end.
 const char *const kCountsTable = R"SQL(
 CREATE TABLE file_counts (
     location_id INTEGER NOT NULL,
@@ -270,11 +271,11 @@ QByteArray baseSchemaScript(bool bulkLoaded)
         for (const TriggerDef &trigger : kFtsTriggers)
             script += triggerDdl(trigger, true) + QLatin1String(";\n");
     }
-    // The substring index and its triggers stay through a bulk load: only
-    // rows with such text reach it, and rebuilding it would read every row.
     script += cjkTableScript();
-    for (int i = 0; i < 3; ++i)
-        script += cjkTriggerDdl(i, true) + QLatin1String(";\n");
+    if (bulkLoaded) {
+        for (int i = 0; i < 3; ++i)
+            script += cjkTriggerDdl(i, true) + QLatin1String(";\n");
+    }
     script += QLatin1String(kBaseTablesAfterFiles);
     return script.toUtf8();
 }
@@ -347,13 +348,21 @@ CREATE TABLE IF NOT EXISTS content_checks (
 );
 )SQL";
 
+const char *const kCountAllFiles =
+    "INSERT INTO file_counts(location_id, is_dir, extension, files, bytes) "
+    "SELECT location_id, is_dir, extension, COUNT(*), SUM(size) FROM files "
+    "GROUP BY location_id, is_dir, extension";
+
 // Created and filled in one transaction with its triggers, so that no row
 // written meanwhile by another connection is counted twice or not at all. A
 // failure leaves the catalogue without it (its counts read 0) for the next
-// open to try again, its message in lastError.
-void ensureFileCounts(Database &db)
+// open to try again, its message in lastError. While another connection bulk
+// loads (`loading`) its triggers are that load's to create.
+void ensureFileCounts(Database &db, bool loading)
 {
     if (db.queryInt64(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'file_counts'")) > 0) {
+        if (loading)
+            return;
         for (const TriggerDef &trigger : kCountsTriggers)
             db.exec(countsTriggerDdl(trigger));
         return;
@@ -364,9 +373,7 @@ void ensureFileCounts(Database &db)
     db.exec(QString::fromLatin1(kCountsTable));
     for (const TriggerDef &trigger : kCountsTriggers)
         db.exec(countsTriggerDdl(trigger));
-    db.exec(QStringLiteral("INSERT INTO file_counts(location_id, is_dir, extension, files, bytes) "
-                           "SELECT location_id, is_dir, extension, COUNT(*), SUM(size) FROM files "
-                           "GROUP BY location_id, is_dir, extension"));
+    db.exec(QLatin1String(kCountAllFiles));
     txn.commit();
 }
 
@@ -452,7 +459,7 @@ bool Database::open(const QString &path)
 
     exec(QStringLiteral("INSERT OR IGNORE INTO meta(key, value) VALUES('schema_version', '1')"));
     migrate();
-    ensureFileCounts(*this);
+    ensureFileCounts(*this, loading);
     ensureTagSetCounts(*this);
     // Once the migration has added the columns it reads. A live bulk load
     // fills it when it ends.
@@ -531,6 +538,13 @@ bool Database::beginBulkLoad()
             exec(QStringLiteral("DROP INDEX IF EXISTS %1").arg(QLatin1String(kFrnIndex.name)));
             for (const TriggerDef &trigger : kFtsTriggers)
                 exec(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(QLatin1String(trigger.name)));
+            // Each trigger program run per row costs more than the row: with
+            // these two families a first scan's inserts took three times as
+            // long. Their tables are filled afresh at the end.
+            for (const char *name : kCjkTriggerNames)
+                exec(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(QLatin1String(name)));
+            for (const TriggerDef &trigger : kCountsTriggers)
+                exec(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(QLatin1String(trigger.name)));
             committed = txn.commit();
         }
     }
@@ -576,11 +590,26 @@ bool Database::restoreBulkLoaded()
     exec(indexDdl(kFrnIndex));
     for (const TriggerDef &trigger : kFtsTriggers)
         exec(triggerDdl(trigger, true));
+    for (int i = 0; i < 3; ++i)
+        exec(cjkTriggerDdl(i, true));
+    for (const TriggerDef &trigger : kCountsTriggers)
+        exec(countsTriggerDdl(trigger));
     // Rows written meanwhile, by the load and by any other connection, are
-    // not in the full-text index, and rows deleted or changed are still there
-    // as they were: rebuilt from `files` as a whole. A failed statement above
-    // fails the transaction, so the mark stays for the next open.
+    // not in the full-text and substring indexes nor counted, and rows
+    // deleted or changed are still there as they were: all three are made
+    // again from `files` as a whole. A failed statement above fails the
+    // transaction, so the mark stays for the next open.
     exec(QStringLiteral("INSERT INTO file_fts(file_fts) VALUES('rebuild')"));
+    exec(QStringLiteral("DELETE FROM file_counts"));
+    exec(QLatin1String(kCountAllFiles));
+    // As 'rebuild' would, but the source view's pattern tests run only on
+    // rows that can hold such text: a name or path of ASCII alone (as many
+    // bytes as characters) holds none.
+    exec(QStringLiteral("INSERT INTO file_cjk(file_cjk) VALUES('delete-all')"));
+    exec(QStringLiteral("INSERT INTO file_cjk(rowid, name, path, ocr_text) SELECT id, name, path, ocr_text "
+                        "FROM file_cjk_src WHERE id IN (SELECT id FROM files WHERE is_dir = 0 AND "
+                        "(length(CAST(name AS BLOB)) > length(name) OR length(CAST(path AS BLOB)) > length(path) "
+                        "OR ocr_text IS NOT NULL))"));
     exec(QStringLiteral("DELETE FROM meta WHERE key = '%1'").arg(QLatin1String(kBulkLoadKey)));
     return txn.commit();
 }

@@ -597,11 +597,12 @@ public:
                              const QStringList &folders);
 
     // Bulk loading (database.cpp). Many rows go into `files` far faster
-    // without its secondary indexes and full-text triggers. beginBulkLoad
-    // drops them and marks the catalogue in `meta`; endBulkLoad builds them
-    // again from the schema's own definitions, refills file_fts from `files`
-    // and clears the mark, and does nothing once the mark is gone. Each is one
-    // transaction and records last error.
+    // without its secondary indexes and the triggers that keep the full-text
+    // index, the substring index and file_counts. beginBulkLoad drops them
+    // and marks the catalogue in `meta`; endBulkLoad builds them again from
+    // the schema's own definitions, fills file_fts, file_cjk and file_counts
+    // afresh from `files` and clears the mark, and does nothing once the mark
+    // is gone. Each is one transaction and records last error.
     //
     // The connection that begins a bulk load holds a lock file beside the
     // catalogue until it ends it or closes. Meanwhile no other connection

@@ -198,19 +198,31 @@ void TestCjkSearch::olderCatalogueIsFilledOnOpen()
     QCOMPARE(db.queryFileCount(QStringLiteral("发票")), 3);
 }
 
-// A bulk load drops the index's triggers with the others; rows written
-// meanwhile are found once it ends.
+// A bulk load drops the index's triggers with the others and fills the
+// index again at its end, testing the pattern only on rows whose name, path
+// or recognised text is not ASCII alone: rows written, changed and deleted
+// meanwhile are found as the plain statement finds them, also where the
+// text is in the name alone or in the recognised text alone.
 void TestCjkSearch::bulkLoadRebuildsTheIndex()
 {
     TestCatalogue c;
     QVERIFY(c.addFile(QStringLiteral("/docs/发票 one.txt")) > 0);
+    QVERIFY(c.addFile(QStringLiteral("/docs/renamed.txt")) > 0);
     QVERIFY(c.db.beginBulkLoad());
     QVERIFY(c.addFile(QStringLiteral("/docs/发票 two.txt")) > 0);
     QVERIFY(c.db.exec(QStringLiteral("DELETE FROM files WHERE name = '发票 one.txt'")));
+    QVERIFY(c.db.exec(QStringLiteral("UPDATE files SET name = '会议发票.txt' WHERE name = 'renamed.txt'")));
+    const qint64 scanned = c.addFile(QStringLiteral("/docs/scan.png"));
+    QVERIFY(scanned > 0);
+    QVERIFY(c.db.exec(QStringLiteral("UPDATE files SET ocr_text = '增值税发票 total' WHERE id = %1").arg(scanned)));
+    QVERIFY(c.addFile(QStringLiteral("/docs/café.txt")) > 0);
     QVERIFY(c.db.endBulkLoad());
     QVERIFY(catalogueIntact(c.db));
     compareAll(c.db);
-    QCOMPARE(rowNames(c.db.queryFiles(QStringLiteral("发票"), 10, 0)), QStringList(QStringLiteral("发票 two.txt")));
+    QStringList found = rowNames(c.db.queryFiles(QStringLiteral("发票"), 10, 0));
+    found.sort();
+    QCOMPARE(found, QStringList({QStringLiteral("scan.png"), QStringLiteral("会议发票.txt"),
+                                 QStringLiteral("发票 two.txt")}));
 }
 
 QTEST_GUILESS_MAIN(TestCjkSearch)

@@ -76,7 +76,7 @@ void TestFileCounts::countsFollowEveryWrite()
     QVERIFY(c.addFile(QStringLiteral("/lib/noext"), 40) > 0);
     QVERIFY(c.addFile(QStringLiteral("/lib/folder"), 0, 0, true) > 0);
     QVERIFY(c.addFile(QStringLiteral("/other/d.txt"), 50, 0, false, other) > 0);
-    // Through the store's own bulk load, whose triggers stay.
+    // Through the store's own bulk load, which counts the table afresh at its end.
     QVERIFY(c.db.beginBulkLoad());
     QVERIFY(c.db.insertFiles({{other, QStringLiteral("/other/e.jpg"), QStringLiteral("/other"), QStringLiteral("e.jpg"),
                                QStringLiteral("jpg"), false, 60, 0, 0, {}, {}}}));
