@@ -332,7 +332,8 @@ std::vector<Row> readLimit(const std::string &root, int threads, double &elapsed
 // a transaction) into a fresh catalogue with the full schema, on a raw
 // connection with the catalogue's pragmas plus `extraPragmas`. With
 // `indexesAfter` the load runs as the scanner's bulk load does: without the
-// secondary indexes and full-text triggers, built again after it (timed).
+// secondary indexes and the triggers a bulk load drops, built and filled again
+// after it (timed).
 double writeLimit(const std::vector<Row> &rows, const QString &path, const QStringList &extraPragmas,
                   size_t perTransaction = 1000, bool fullText = true, bool indexesAfter = false)
 {
