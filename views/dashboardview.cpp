@@ -1,6 +1,7 @@
 #include "views/dashboardview.h"
 
 #include "store/database.h"
+#include "views/dashboardloader.h"
 #include "views/formatsize.h"
 #include "views/pluralcount.h"
 
@@ -72,8 +73,10 @@ void alignValues(QVBoxLayout *body)
 
 DashboardView::DashboardView(QWidget *parent)
     : QWidget(parent)
+    , m_loader(new DashboardLoader(this))
 {
     setObjectName(QStringLiteral("dashPage"));
+    connect(m_loader, &DashboardLoader::ready, this, &DashboardView::showFigures);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto *scroll = new QScrollArea(this);
@@ -169,8 +172,20 @@ int DashboardView::percentOf(qint64 part, qint64 whole)
 
 void DashboardView::reload(Database *db)
 {
-    const bool open = db && db->isOpen();
-    const LibraryStats stats = open ? db->libraryStats() : LibraryStats();
+    if (db && db->isOpen())
+        m_loader->request(db);
+    else
+        showFigures(DashboardFigures());
+}
+
+bool DashboardView::isLoading() const
+{
+    return m_loader->isBusy();
+}
+
+void DashboardView::showFigures(const DashboardFigures &figures)
+{
+    const LibraryStats &stats = figures.stats;
 
     m_filesTile->setText(grouped(stats.fileCount));
     m_sizeTile->setText(formatSize(stats.totalBytes));
@@ -178,7 +193,7 @@ void DashboardView::reload(Database *db)
     m_locationsTile->setText(grouped(stats.locationCount));
 
     clearBody(m_typesBody);
-    const QList<ExtensionStat> types = open ? db->topExtensionsBySize(8) : QList<ExtensionStat>();
+    const QList<ExtensionStat> &types = figures.types;
     if (types.isEmpty()) {
         addMuted(m_typesBody, tr("暂无文件，请先添加位置并建立索引。"));
     } else {
@@ -191,7 +206,7 @@ void DashboardView::reload(Database *db)
     }
 
     clearBody(m_aiBody);
-    const QList<LabelCount> labels = open ? db->topAiLabels(8) : QList<LabelCount>();
+    const QList<LabelCount> &labels = figures.labels;
     if (labels.isEmpty()) {
         addMuted(m_aiBody, tr("尚无 AI 分类结果。运行“内容分析”后，图片将按识别到的对象自动归入类目。"));
     } else {
@@ -202,9 +217,8 @@ void DashboardView::reload(Database *db)
         alignValues(m_aiBody);
     }
 
-    const DuplicateFigures figures = open ? db->duplicateFigures() : DuplicateFigures();
-    if (figures.contentChecked) {
-        showComparedDuplicates(figures);
+    if (figures.duplicates.contentChecked) {
+        showComparedDuplicates(figures.duplicates);
     } else if (stats.duplicateGroupTotal < 1) {
         m_dupHeadline->setText(tr("未发现"));
         m_dupText->setText(tr("未发现指纹重复的文件。可在“视图 → 重复文件”中查看明细。"));
@@ -225,12 +239,12 @@ void DashboardView::reload(Database *db)
     m_tagsHeadline->setText(
         tr("%1 / %Ln 个文件已打标签", nullptr, pluralCount(stats.fileCount)).arg(grouped(stats.taggedFileCount)));
     m_tagsBar->setValue(percentOf(stats.taggedFileCount, stats.fileCount));
-    const qint64 tagCount = open ? db->listTags().size() : 0;
+    const qint64 tagCount = figures.tagCount;
     m_tagsText->setText(tr("标签 %1 · 规则 %2 · 动态集合 %3")
                             .arg(grouped(tagCount), grouped(stats.ruleCount), grouped(stats.collectionCount)));
 
     clearBody(m_largestBody);
-    const QList<FileRow> files = open ? db->largestFiles() : QList<FileRow>();
+    const QList<FileRow> &files = figures.largest;
     if (files.isEmpty()) {
         addMuted(m_largestBody, tr("暂无文件。"));
     } else {

@@ -3,6 +3,8 @@
 #include <QWidget>
 
 class Database;
+class DashboardLoader;
+struct DashboardFigures;
 struct DuplicateFigures;
 class QBoxLayout;
 class QHBoxLayout;
@@ -11,7 +13,8 @@ class QProgressBar;
 class QVBoxLayout;
 
 // The overview page: number tiles and cards with bars and lists, all read
-// from the catalogue on each reload. Never changes the catalogue.
+// from the catalogue on each reload, away from the user-interface thread.
+// Never changes the catalogue.
 class DashboardView final : public QWidget
 {
     Q_OBJECT
@@ -21,8 +24,10 @@ public:
     explicit DashboardView(QWidget *parent = nullptr);
 
     // Recomputes every tile and card from db (a null or closed catalogue shows
-    // the empty state).
+    // the empty state at once). The figures arrive later; until then the page
+    // keeps what it showed and isLoading() is true.
     void reload(Database *db);
+    bool isLoading() const;
 
     // The bar length for part of whole, 0 … 100; 0 when whole is below 1.
     static int percentOf(qint64 part, qint64 whole);
@@ -33,6 +38,7 @@ private:
         QLabel *value = nullptr;
     };
 
+    void showFigures(const DashboardFigures &figures);
     QLabel *addTile(QBoxLayout *row, const QString &caption);
     QVBoxLayout *addCard(QBoxLayout *row, const QString &title);
     // A row widget in body (no margins, spacing 10), removable as one.
@@ -63,4 +69,5 @@ private:
     QProgressBar *m_tagsBar = nullptr;
     QLabel *m_tagsText = nullptr;
     QVBoxLayout *m_largestBody = nullptr;
+    DashboardLoader *m_loader = nullptr;
 };

@@ -38,13 +38,13 @@ void RulePreviewer::request(const QString &matchType, const QString &pattern)
     m_matchType = matchType;
     m_pattern = pattern;
     m_pending = true;
-    if (!m_watcher.isRunning())
+    if (!m_reading)
         start();
 }
 
 bool RulePreviewer::isBusy() const
 {
-    return m_pending || m_watcher.isRunning();
+    return m_pending || m_reading;
 }
 
 void RulePreviewer::start()
@@ -54,12 +54,14 @@ void RulePreviewer::start()
         emit ready(m_db->previewRule(m_matchType, m_pattern, kSampleSize));
         return;
     }
+    m_reading = true;
     m_watcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), previewOnOwnConnection, m_path,
                                           m_matchType, m_pattern));
 }
 
 void RulePreviewer::onFinished()
 {
+    m_reading = false;
     if (m_pending) {
         start();
         return;

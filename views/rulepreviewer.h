@@ -38,6 +38,9 @@ private:
     QString m_path;
     QFutureWatcher<RuleMatchPreview> m_watcher;
     bool m_pending = false;
+    // From the start of a read until its result is handled: the watcher stops
+    // running before its finished signal is delivered.
+    bool m_reading = false;
     QString m_matchType;
     QString m_pattern;
 };

@@ -141,6 +141,7 @@ void TestDuplicateVerification::confirmsTrueCopiesOnly()
     access.navTree()->setCurrentItem(findNavEntry(access.navTree(), ViewDashboard));
     QWidget *dashboard = access.page(ViewDashboard);
     QCOMPARE(access.mainStack()->currentWidget(), dashboard);
+    QTRY_VERIFY(!static_cast<DashboardView *>(dashboard)->isLoading());
     QStringList big;
     for (const QLabel *label : dashboard->findChildren<QLabel *>(QStringLiteral("dashBigValue")))
         big.append(label->text());

@@ -89,6 +89,7 @@ void TestDashboardView::emptyCatalogue()
 
     for (Database *db : {static_cast<Database *>(nullptr), &cat.db}) {
         view.reload(db);
+        QTRY_VERIFY(!view.isLoading());
         const QString locations = db ? QStringLiteral("1") : QStringLiteral("0");
         QCOMPARE(shown(&view, QStringLiteral("dashTileValue")), QStringList({"0", "0 B", "0", locations}));
         QCOMPARE(shown(card(view, "类型分布（按占用空间）"), QStringLiteral("dashMuted")),
@@ -141,6 +142,9 @@ void TestDashboardView::filledCatalogue()
 
     DashboardView view;
     view.reload(&cat.db);
+    // The figures are read on a connection of their own, not on this thread.
+    QVERIFY(view.isLoading());
+    QTRY_VERIFY(!view.isLoading());
 
     QCOMPARE(shown(&view, QStringLiteral("dashTileValue")),
              QStringList({QLocale().toString(6), formatSize(10 * gib + 2 * gib + gib / 2 + 4096 + 6500), "1", "1"}));
@@ -162,6 +166,7 @@ void TestDashboardView::filledCatalogue()
     QCOMPARE(card(view, "标签与整理")->findChild<QProgressBar *>()->value(), 16);
     QVERIFY(cat.db.createCollection("Big", "bigger:1g") > 0);
     view.reload(&cat.db);
+    QTRY_VERIFY(!view.isLoading());
     QCOMPARE(shown(card(view, "标签与整理"), QStringLiteral("dashMuted")),
              QStringList({QStringLiteral("标签 %1 · 规则 %2 · 动态集合 1")
                               .arg(cat.db.listTags().size())
@@ -182,7 +187,9 @@ void TestDashboardView::reloadReplacesRows()
     QVERIFY(cat.db.insertFiles({cat.entry(cat.filesRoot() + "/x.txt", 10, 100)}));
     DashboardView view;
     view.reload(&cat.db);
+    QTRY_VERIFY(!view.isLoading());
     view.reload(&cat.db);
+    QTRY_VERIFY(!view.isLoading());
     QCOMPARE(bars(view, "类型分布（按占用空间）").size(), 1);
     QCOMPARE(shown(card(view, "占用最大的文件 TOP 10"), QStringLiteral("dashFileRow")), QStringList({"x.txt（.txt）"}));
 
@@ -262,6 +269,7 @@ void TestDashboardView::comparedDuplicates()
 
     DashboardView view;
     view.reload(&cat.db);
+    QTRY_VERIFY(!view.isLoading());
     QCOMPARE(shown(card(view, "重复文件"), QStringLiteral("dashBigValue")), QStringList({headline}));
     QCOMPARE(shown(card(view, "重复文件"), QStringLiteral("dashMuted")), QStringList({text}));
 }
