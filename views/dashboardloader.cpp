@@ -1,7 +1,5 @@
 #include "views/dashboardloader.h"
 
-#include <QtConcurrent>
-
 namespace {
 
 DashboardFigures readOnOwnConnection(const QString &path)
@@ -18,15 +16,8 @@ DashboardFigures readOnOwnConnection(const QString &path)
 
 DashboardLoader::DashboardLoader(QObject *parent)
     : QObject(parent)
+    , m_read(this, [this](const DashboardFigures &figures) { emit ready(figures); })
 {
-    connect(&m_watcher, &QFutureWatcher<DashboardFigures>::finished, this, &DashboardLoader::onFinished);
-}
-
-DashboardLoader::~DashboardLoader()
-{
-    // The read never writes; it is left to end on its own connection rather
-    // than holding up the page that goes away.
-    m_watcher.disconnect(this);
 }
 
 DashboardFigures DashboardLoader::read(Database &db)
@@ -43,35 +34,15 @@ DashboardFigures DashboardLoader::read(Database &db)
 
 void DashboardLoader::request(Database *db)
 {
-    m_db = db;
-    m_pending = true;
-    if (!m_reading)
-        start();
+    const QString path = db->filePath();
+    if (path.isEmpty()) {
+        emit ready(read(*db));
+        return;
+    }
+    m_read.request([path] { return readOnOwnConnection(path); });
 }
 
 bool DashboardLoader::isBusy() const
 {
-    return m_pending || m_reading;
-}
-
-void DashboardLoader::start()
-{
-    m_pending = false;
-    const QString path = m_db->filePath();
-    if (path.isEmpty()) {
-        emit ready(read(*m_db));
-        return;
-    }
-    m_reading = true;
-    m_watcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), readOnOwnConnection, path));
-}
-
-void DashboardLoader::onFinished()
-{
-    m_reading = false;
-    if (m_pending) {
-        start();
-        return;
-    }
-    emit ready(m_watcher.result());
+    return m_read.isBusy();
 }

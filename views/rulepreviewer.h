@@ -1,8 +1,8 @@
 #pragma once
 
 #include "store/database.h"
+#include "views/latestread.h"
 
-#include <QFutureWatcher>
 #include <QObject>
 
 // Counts what a rule as written would tag, away from the user-interface
@@ -22,7 +22,6 @@ public:
     static constexpr int kSampleSize = 20;
 
     RulePreviewer(Database *db, QObject *parent = nullptr);
-    ~RulePreviewer() override;
 
     void request(const QString &matchType, const QString &pattern);
     bool isBusy() const;
@@ -31,16 +30,7 @@ signals:
     void ready(const RuleMatchPreview &preview);
 
 private:
-    void start();
-    void onFinished();
-
     Database *m_db;
     QString m_path;
-    QFutureWatcher<RuleMatchPreview> m_watcher;
-    bool m_pending = false;
-    // From the start of a read until its result is handled: the watcher stops
-    // running before its finished signal is delivered.
-    bool m_reading = false;
-    QString m_matchType;
-    QString m_pattern;
+    LatestRead<RuleMatchPreview> m_read;
 };
