@@ -6,6 +6,7 @@
 
 #include "store/database.h"
 
+#include "store/duplicategroups.h"
 #include "store/statement.h"
 #include "store/transaction.h"
 
@@ -16,23 +17,6 @@
 namespace {
 
 constexpr int kFingerprintPageSize = 50;
-
-// Word for word the predicate of idx_files_dup_scan, which is named when it
-// exists (not while a first scan bulk loads the catalogue): the planner
-// would otherwise sort the whole table.
-QString candidateIndexHint(sqlite3 *db)
-{
-    Statement st(db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = 'idx_files_dup_scan'"));
-    return st.next() ? QStringLiteral(" INDEXED BY idx_files_dup_scan") : QString();
-}
-
-const QString kCandidate = QStringLiteral("fingerprint IS NOT NULL AND fingerprint != '' AND is_dir = 0");
-
-QString duplicateFingerprintSql(const QString &hint, const QString &extraCondition)
-{
-    return QStringLiteral("SELECT fingerprint FROM files") + hint + QStringLiteral(" WHERE ") + kCandidate
-           + extraCondition + QStringLiteral(" GROUP BY fingerprint HAVING COUNT(*) > 1 ORDER BY fingerprint");
-}
 
 // Members in group order with their comparison: columns 0-7 a file row (empty
 // tags), 8 the fingerprint, 9 whether the comparison is current, 10 and 11 the
@@ -175,7 +159,7 @@ QStringList Database::duplicateFingerprintsAfter(const QString &after, int limit
     QStringList result;
     if (!m_db)
         return result;
-    Statement st(m_db, duplicateFingerprintSql(candidateIndexHint(m_db), QStringLiteral(" AND fingerprint > ?1"))
+    Statement st(m_db, duplicategroups::fingerprintsSql(m_db, QStringLiteral(" AND fingerprint > ?1"))
                            + QStringLiteral(" LIMIT ?2"));
     st.bindText(1, after);
     st.bindInt64(2, limit);
@@ -189,7 +173,7 @@ QList<DuplicateMember> Database::duplicateMembers(const QString &fingerprint)
     QList<DuplicateMember> result;
     if (!m_db)
         return result;
-    Statement st(m_db, memberSql(QStringLiteral("files f%1").arg(candidateIndexHint(m_db)),
+    Statement st(m_db, memberSql(QStringLiteral("files f%1").arg(duplicategroups::candidateIndexHint(m_db)),
                                  QStringLiteral("f.fingerprint = ?1 AND ")));
     st.bindText(1, fingerprint);
     while (st.next()) {
@@ -241,10 +225,10 @@ DuplicatePage Database::checkedDuplicateGroups(int fingerprintOffset)
     DuplicatePage page;
     if (!m_db)
         return page;
-    const QString hint = candidateIndexHint(m_db);
+    const QString hint = duplicategroups::candidateIndexHint(m_db);
     QStringList fingerprints;
     {
-        Statement st(m_db, duplicateFingerprintSql(hint, QString()) + QStringLiteral(" LIMIT ?1 OFFSET ?2"));
+        Statement st(m_db, duplicategroups::fingerprintsSql(m_db) + QStringLiteral(" LIMIT ?1 OFFSET ?2"));
         st.bindInt64(1, kFingerprintPageSize);
         st.bindInt64(2, fingerprintOffset);
         while (st.next())
@@ -273,9 +257,9 @@ DuplicateFigures Database::duplicateFigures()
     if (!m_db || !hasContentChecks())
         return figures;
     figures.contentChecked = true;
-    const QString hint = candidateIndexHint(m_db);
+    const QString hint = duplicategroups::candidateIndexHint(m_db);
     Statement st(m_db, countingMemberSql(QStringLiteral("(%1) d JOIN files f%2 ON f.fingerprint = d.fingerprint")
-                                             .arg(duplicateFingerprintSql(hint, QString()), hint)));
+                                             .arg(duplicategroups::fingerprintsSql(m_db), hint)));
     forEachFingerprint(st, [&figures](const QList<DuplicateGroup> &groups) {
         for (const DuplicateGroup &group : groups) {
             switch (group.check) {

@@ -1,5 +1,6 @@
 #include "store/database.h"
 
+#include "store/duplicategroups.h"
 #include "store/pageanchors.h"
 #include "store/statement.h"
 #include "store/tagsets.h"
@@ -461,6 +462,7 @@ bool Database::open(const QString &path)
     migrate();
     ensureFileCounts(*this, loading);
     ensureTagSetCounts(*this);
+    duplicategroups::ensure(*this, loading);
     // Once the migration has added the columns it reads. A live bulk load
     // fills it when it ends.
     if (!hadCjkIndex && !loading)
@@ -545,6 +547,7 @@ bool Database::beginBulkLoad()
                 exec(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(QLatin1String(name)));
             for (const TriggerDef &trigger : kCountsTriggers)
                 exec(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(QLatin1String(trigger.name)));
+            duplicategroups::dropTriggers(*this);
             committed = txn.commit();
         }
     }
@@ -610,6 +613,8 @@ bool Database::restoreBulkLoaded()
                         "FROM file_cjk_src WHERE id IN (SELECT id FROM files WHERE is_dir = 0 AND "
                         "(length(CAST(name AS BLOB)) > length(name) OR length(CAST(path AS BLOB)) > length(path) "
                         "OR ocr_text IS NOT NULL))"));
+    // Likewise the kept duplicate groups, grouped once from the new index.
+    duplicategroups::restore(*this);
     exec(QStringLiteral("DELETE FROM meta WHERE key = '%1'").arg(QLatin1String(kBulkLoadKey)));
     return txn.commit();
 }

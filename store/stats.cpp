@@ -1,5 +1,6 @@
 #include "store/database.h"
 
+#include "store/duplicategroups.h"
 #include "store/filerows.h"
 #include "store/statement.h"
 
@@ -16,41 +17,26 @@ const QString kImageExtensions = QStringLiteral("('jpg','jpeg','png','bmp','webp
 
 constexpr int kDuplicatePageSize = 50;
 
-// The candidate predicate is word for word the one of idx_files_dup_scan, and
-// the index is named: without statistics the planner prefers
-// idx_files_dir_path and sorts the whole table. While a first scan bulk loads
-// the catalogue the index does not exist, and naming it would make every
-// duplicate statement fail, so it is named only when it is there.
-QString duplicateIndexHint(sqlite3 *db)
-{
-    Statement st(db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = 'idx_files_dup_scan'"));
-    return st.next() ? QStringLiteral(" INDEXED BY idx_files_dup_scan") : QString();
-}
-
-QString duplicateCandidates(const QString &hint)
-{
-    return QStringLiteral("SELECT fingerprint FROM files") + hint
-           + QStringLiteral(" WHERE fingerprint IS NOT NULL AND fingerprint != '' AND is_dir = 0");
-}
-
-QString duplicateFingerprints(const QString &hint)
-{
-    return duplicateCandidates(hint) + QStringLiteral(" GROUP BY fingerprint HAVING COUNT(*) > 1");
-}
-
 } // namespace
 
 qint64 Database::duplicateGroupCount()
 {
-    // The candidates come in fingerprint order from the index and equal
-    // neighbours are counted here: SQLite's GROUP BY copies every key into
-    // its accumulator and took twice as long over a million fingerprints.
-    // Equal means what GROUP BY means: the same storage class and bytes.
     if (!m_db)
         return 0;
+    if (duplicategroups::kept(m_db)) {
+        Statement st(m_db, QStringLiteral("SELECT COUNT(*) FROM duplicate_groups"));
+        return st.next() ? st.int64(0) : 0;
+    }
+    // While a bulk load has the table unkept: the candidates come in
+    // fingerprint order from the index and equal neighbours are counted here
+    // (SQLite's GROUP BY copies every key into its accumulator and took twice
+    // as long). Equal means what GROUP BY means: the same storage class and
+    // bytes.
     sqlite3_stmt *raw = nullptr;
-    const QByteArray sql =
-        (duplicateCandidates(duplicateIndexHint(m_db)) + QStringLiteral(" ORDER BY fingerprint")).toUtf8();
+    const QByteArray sql = (QStringLiteral("SELECT fingerprint FROM files") + duplicategroups::candidateIndexHint(m_db)
+                            + QStringLiteral(" WHERE fingerprint IS NOT NULL AND fingerprint != '' AND is_dir = 0 "
+                                             "ORDER BY fingerprint"))
+                               .toUtf8();
     if (sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &raw, nullptr) != SQLITE_OK) {
         sqlite3_finalize(raw);
         return 0;
@@ -83,12 +69,12 @@ qint64 Database::duplicateGroupCount()
 
 QList<DuplicateGroup> Database::duplicateGroups(int offset)
 {
-    // The page of fingerprints comes from the index alone; only their members
-    // are read from the table, by fingerprint.
-    const QString hint = duplicateIndexHint(m_db);
+    // The page of fingerprints comes from the kept groups (or the index);
+    // only their members are read from the table, by fingerprint.
+    const QString hint = duplicategroups::candidateIndexHint(m_db);
     QStringList fingerprints;
     {
-        Statement page(m_db, duplicateFingerprints(hint) + QStringLiteral(" ORDER BY fingerprint LIMIT ?1 OFFSET ?2"));
+        Statement page(m_db, duplicategroups::fingerprintsSql(m_db) + QStringLiteral(" LIMIT ?1 OFFSET ?2"));
         page.bindInt64(1, kDuplicatePageSize);
         page.bindInt64(2, offset);
         while (page.next())
@@ -133,13 +119,24 @@ QList<DuplicateGroup> Database::duplicateGroups(int offset)
 
 LibraryStats Database::libraryStats()
 {
-    // The file and folder counts and the bytes are sums of file_counts; the duplicate groups are
-    // formed once, on idx_files_dup_scan, for both of their counters, and a
-    // group's size is read by fingerprint once per group instead of once per
-    // candidate row. The tagged files are found from file_tags (CROSS JOIN
-    // keeps that order: the planner's own choice probes file_tags for every
-    // file of the catalogue). The four image counters share one pass over
-    // the image extensions.
+    // The file and folder counts and the bytes are sums of file_counts, the
+    // duplicate groups and their surplus bytes sums of the kept groups (or
+    // the groups formed once on idx_files_dup_scan while those are not kept,
+    // a group's size read once per group). The tagged files are found from
+    // file_tags (CROSS JOIN keeps that order: the planner's own choice probes
+    // file_tags for every file of the catalogue). The four image counters
+    // share one pass over the image extensions.
+    const QString hint = duplicategroups::candidateIndexHint(m_db);
+    const QString duplicates =
+        duplicategroups::kept(m_db)
+            ? QStringLiteral("SELECT COUNT(*) AS groups, COALESCE(SUM((files - 1) * size), 0) AS bytes FROM "
+                             "duplicate_groups")
+            : QStringLiteral("SELECT COUNT(*) AS groups, COALESCE(SUM((SELECT s.size FROM files s%1 WHERE "
+                             "s.fingerprint = g.fingerprint AND s.fingerprint IS NOT NULL AND s.fingerprint != '' AND "
+                             "s.is_dir = 0 LIMIT 1)*(n-1)),0) AS bytes FROM (SELECT fingerprint, COUNT(*) n FROM "
+                             "files%1 WHERE fingerprint IS NOT NULL AND fingerprint != '' AND is_dir = 0 GROUP BY "
+                             "fingerprint HAVING COUNT(*) > 1) g")
+                  .arg(hint);
     Statement st(m_db, QStringLiteral(
         "SELECT plain.n, (SELECT COALESCE(SUM(files), 0) FROM file_counts WHERE is_dir=1), "
         "(SELECT COUNT(*) FROM locations), plain.bytes, "
@@ -147,12 +144,8 @@ LibraryStats Database::libraryStats()
         "f2.is_dir=0), dup.groups, dup.bytes, img.total, img.exif, img.ocr, img.ai, (SELECT COUNT(*) FROM rules), "
         "(SELECT COUNT(*) FROM collections) FROM (SELECT COALESCE(SUM(files),0) AS n, COALESCE(SUM(bytes),0) AS bytes "
         "FROM file_counts WHERE is_dir=0) plain, (SELECT COUNT(*) AS total, COUNT(exif_json) AS exif, COUNT(ocr_text) AS ocr, "
-        "COUNT(ai_tags) AS ai FROM files WHERE is_dir=0 AND extension IN %1) img, (SELECT COUNT(*) AS groups, "
-        "COALESCE(SUM((SELECT s.size FROM files s%2 WHERE s.fingerprint = g.fingerprint "
-        "AND s.fingerprint IS NOT NULL AND s.fingerprint != '' AND s.is_dir = 0 LIMIT 1)*(n-1)),0) AS bytes FROM "
-        "(SELECT fingerprint, COUNT(*) n FROM files%2 WHERE fingerprint IS NOT NULL AND "
-        "fingerprint != '' AND is_dir = 0 GROUP BY fingerprint HAVING COUNT(*) > 1) g) dup")
-                           .arg(kImageExtensions, duplicateIndexHint(m_db)));
+        "COUNT(ai_tags) AS ai FROM files WHERE is_dir=0 AND extension IN %1) img, (%2) dup")
+                           .arg(kImageExtensions, duplicates));
     LibraryStats stats;
     if (!st.next())
         return stats;

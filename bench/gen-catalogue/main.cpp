@@ -583,6 +583,12 @@ int main(int argc, char *argv[])
         && sql.exec(QStringLiteral("PRAGMA cache_size = -524288"));
     for (const QString &name : indexNames)
         ok = ok && sql.exec(QStringLiteral("DROP INDEX \"%1\"").arg(name));
+    // The triggers keeping the duplicate groups look each written fingerprint
+    // up in those indexes: dropped as well, the store's open below groups
+    // the files anew and puts them back.
+    for (const QString &name : sql.column(QStringLiteral(
+             "SELECT name FROM sqlite_master WHERE type = 'trigger' AND name LIKE '%\\_dups\\_%' ESCAPE '\\'")))
+        ok = ok && sql.exec(QStringLiteral("DROP TRIGGER \"%1\"").arg(name));
 
     Counts counts;
     ok = ok && load(sql, o, counts);

@@ -5,7 +5,7 @@
 qint64 bulkLoadDroppable(Database &db)
 {
     return db.queryInt64(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name LIKE 'idx_files_%' "
-                                        "OR name IN ('files_ai', 'files_ad', 'files_au')"));
+                                        "OR name IN ('files_ai', 'files_ad', 'files_au') OR name LIKE 'files\\_dups\\_%' ESCAPE '\\'"));
 }
 
 qint64 schemaDifference(Database &db, const QString &freshPath)

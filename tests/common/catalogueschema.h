@@ -7,8 +7,8 @@ class Database;
 // Checks of a catalogue's indexes, triggers and integrity, shared by the
 // store's and the scanner's tests of bulk loading.
 
-// The secondary indexes of `files` and the full-text triggers it holds: the
-// objects a bulk load drops.
+// The secondary indexes of `files`, the full-text triggers and those keeping
+// the duplicate groups that it holds: the objects a bulk load drops.
 qint64 bulkLoadDroppable(Database &db);
 
 // Indexes and triggers that `db` and a fresh catalogue created at `freshPath`

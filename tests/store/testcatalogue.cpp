@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include <sqlite3.h>
+
 namespace {
 
 QString quoted(const QString &text)
@@ -57,4 +59,17 @@ QList<qint64> rowIds(const QList<FileRow> &rows)
     for (const FileRow &row : rows)
         ids.append(row.id);
     return ids;
+}
+
+bool rawExec(const QString &path, const QString &sql, QString &error)
+{
+    sqlite3 *raw = nullptr;
+    char *message = nullptr;
+    const bool ok = sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
+                    && sqlite3_exec(raw, "PRAGMA foreign_keys=ON", nullptr, nullptr, nullptr) == SQLITE_OK
+                    && sqlite3_exec(raw, sql.toUtf8().constData(), nullptr, nullptr, &message) == SQLITE_OK;
+    error = QString::fromUtf8(message ? message : "");
+    sqlite3_free(message);
+    sqlite3_close(raw);
+    return ok;
 }

@@ -35,3 +35,8 @@ private:
 // The names and ids of a page, in page order, for comparing listings.
 QStringList rowNames(const QList<FileRow> &rows);
 QList<qint64> rowIds(const QList<FileRow> &rows);
+
+// Runs `sql` on the catalogue at `path` through a connection of its own, as
+// the sqlite3 shell would (no store settings but foreign keys); false with
+// the message in `error` when it fails.
+bool rawExec(const QString &path, const QString &sql, QString &error);

@@ -220,7 +220,7 @@ void TestBulkLoad::inMemoryCatalogueLeavesNoLockFile()
         QVERIFY(!db.bulkLoadByOther());
         QVERIFY(db.insertFiles(systemTreeEntries(1, 100)));
         QVERIFY2(db.endBulkLoad(), qPrintable(db.lastError()));
-        QCOMPARE(bulkLoadDroppable(db), 17);
+        QCOMPARE(bulkLoadDroppable(db), 21);
         QVERIFY(catalogueIntact(db));
     }
     const QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);

@@ -157,8 +157,9 @@ void TestDatabase::freshCatalogueHasCurrentSchema()
     QCOMPARE(column(path, QStringLiteral("SELECT name AS v FROM sqlite_master WHERE type = 'trigger' ORDER BY name")),
              QStringList({"file_tags_sets_ad", "file_tags_sets_ai", "file_tags_sets_au", "files_ad", "files_ai",
                           "files_au", "files_cjk_ad", "files_cjk_ai", "files_cjk_au", "files_counts_ad",
-                          "files_counts_ai", "files_counts_au", "files_tag_sets_ai", "files_tag_sets_au",
-                          "files_tag_sets_bd", "tag_set_counts_zero"}));
+                          "files_counts_ai", "files_counts_au", "files_dups_ad", "files_dups_ai", "files_dups_au_new",
+                          "files_dups_au_old", "files_tag_sets_ai", "files_tag_sets_au", "files_tag_sets_bd",
+                          "tag_set_counts_zero"}));
     QCOMPARE(columnsOf(path, QStringLiteral("file_fts")), QStringList({"name", "path", "ocr_text"}));
     QCOMPARE(db.queryInt64(QStringLiteral("PRAGMA foreign_keys")), 1);
     QCOMPARE(db.queryInt64(QStringLiteral("PRAGMA busy_timeout")), 5000);

@@ -28,19 +28,6 @@ const char *const kCounted = "SELECT group_concat(r, ';') FROM (SELECT location_
                              "extension || '=' || COUNT(*) || ',' || SUM(size) AS r FROM files GROUP BY location_id, "
                              "is_dir, extension ORDER BY location_id, is_dir, extension)";
 
-bool rawExec(const QString &path, const QString &sql, QString &error)
-{
-    sqlite3 *raw = nullptr;
-    char *message = nullptr;
-    const bool ok = sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
-                    && sqlite3_exec(raw, "PRAGMA foreign_keys=ON", nullptr, nullptr, nullptr) == SQLITE_OK
-                    && sqlite3_exec(raw, sql.toUtf8().constData(), nullptr, nullptr, &message) == SQLITE_OK;
-    error = QString::fromUtf8(message ? message : "");
-    sqlite3_free(message);
-    sqlite3_close(raw);
-    return ok;
-}
-
 } // namespace
 
 void TestFileCounts::countsFollowEveryWrite_data()
