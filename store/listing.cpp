@@ -28,6 +28,9 @@ qint64 countOf(Statement &st)
 // A search page that lies within this many files of the list's order is first
 // looked for among them: a search with many matches fills its page there.
 constexpr qint64 kTrialFiles = 8192;
+// The same for one full-text or substring-index term, whose test needs no row
+// of the table.
+constexpr qint64 kFullTextTrialFiles = 65536;
 
 // The sort text with the id as the last key, so that files with equal keys
 // come in one order whichever way a page was collected. It is the order in
@@ -210,6 +213,22 @@ QList<FileRow> Database::searchPage(const CompiledSearch &search, int limit, int
         return readFileRows(st, limit);
     };
     const qint64 end = limit < 0 ? -1 : qMax(offset, 0) + qint64(limit);
+    // One indexed term alone: its matches' ids are tested against the first
+    // files of the order as the order's index holds them (the id is in the
+    // index; a row is read only for the matches kept), once, without first
+    // counting them. A term on 2 % of five million files fills its first
+    // page there in a tenth of the time of counting and then walking.
+    if (search.driver == CompiledSearch::FullText && search.single && end >= 0 && end <= kTrialFiles) {
+        QList<FileRow> rows = run(QStringLiteral("FROM files f WHERE f.id IN (SELECT w.id FROM (SELECT f.id FROM files f "
+                                                 "WHERE f.is_dir = 0 ORDER BY %1 LIMIT %2) w WHERE w.id IN (%3) LIMIT "
+                                                 "%4) ORDER BY +%1")
+                                      .arg(order)
+                                      .arg(kFullTextTrialFiles)
+                                      .arg(search.matchIds)
+                                      .arg(end));
+        if (rows.size() == limit)
+            return rows;
+    }
     if (search.driver == CompiledSearch::Walk
         || (search.driver != CompiledSearch::TableScan && end >= 0 && walkFindsPage(m_db, search, end)))
         return run(QStringLiteral("FROM files f WHERE f.is_dir = 0") + search.conditions + QStringLiteral(" ORDER BY ")
@@ -231,6 +250,16 @@ QList<FileRow> Database::searchPage(const CompiledSearch &search, int limit, int
 
 qint64 Database::searchCount(const CompiledSearch &search)
 {
+    // One indexed term alone: counted in its index (a read of `files` per
+    // match cost 0.3 s for 200,000 matches), while the index is kept.
+    if (!search.countMatches.isEmpty()
+        && (!search.countNeedsFtsTriggers
+            || queryInt64(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger' AND name IN "
+                                         "('files_ai', 'files_ad', 'files_au')")) == 3)) {
+        Statement st(m_db, search.countMatches);
+        bindQueryValues(st, search.bindings);
+        return countOf(st);
+    }
     Statement st(m_db, QStringLiteral("SELECT COUNT(*) ") + searchFrom(search));
     bindQueryValues(st, search.bindings);
     return countOf(st);

@@ -50,6 +50,10 @@ public:
     bool unindexed = false;
     // The size conditions alone, as written for an index to serve them.
     QString sizeConditions;
+    // How the matches of the last free-text term are counted in its index
+    // alone; empty when the term also needs a LIKE on the rows.
+    QString countMatches;
+    bool countNeedsFtsTriggers = false;
 
     int next() { return ++m_count; }
 
@@ -144,15 +148,28 @@ void Compiler::freeText(const QString &term)
         ids = cjkIds(longest, index);
         sql += QStringLiteral(" AND f.id IN (%1)").arg(ids);
         bindText(index, longest);
-        if (pieces.size() != 1 || longest.size() != term.size())
+        // The index holds files only, each id once per phrase match.
+        countMatches = longest.toUcs4().size() >= 3
+                           ? QStringLiteral("SELECT COUNT(*) FROM (%1)").arg(ids)
+                           : QStringLiteral("SELECT COUNT(DISTINCT doc) FROM (%1)").arg(ids);
+        countNeedsFtsTriggers = false;
+        if (pieces.size() != 1 || longest.size() != term.size()) {
+            countMatches.clear();
             appendText(QStringLiteral(" AND (f.name LIKE ?%1 OR f.path LIKE ?%1 OR f.ocr_text LIKE ?%1)"),
                        QStringLiteral("%%") + term + QLatin1Char('%'));
+        }
     } else {
         fullText = true;
         const int index = next();
         ids = QStringLiteral("SELECT rowid FROM file_fts WHERE file_fts MATCH ?%1").arg(index);
         sql += QStringLiteral(" AND f.id IN (%1)").arg(ids);
         bindText(index, Database::ftsTerm(term));
+        // The index holds folders too; the few folders' ids come from the
+        // is_dir indexes.
+        countMatches = QStringLiteral("SELECT COUNT(*) FROM file_fts WHERE file_fts MATCH ?%1 AND rowid NOT IN "
+                                      "(SELECT id FROM files WHERE is_dir > 0 OR is_dir < 0)")
+                           .arg(index);
+        countNeedsFtsTriggers = true;
     }
 }
 
@@ -278,6 +295,10 @@ bool compileSearch(const QString &query, CompiledSearch &search)
     else if (probe.unindexed && !probe.tag && !probe.sizeRange && !probe.timeRange)
         search.driver = CompiledSearch::TableScan;
     search.matchIds = probe.ids;
+    if (search.single && (probe.fullText || probe.cjk)) {
+        search.countMatches = probe.countMatches;
+        search.countNeedsFtsTriggers = probe.countNeedsFtsTriggers;
+    }
     search.walkConditions = probe.sql;
     search.sizeConditions = probe.sizeConditions;
 

@@ -36,6 +36,13 @@ struct CompiledSearch {
     // The size conditions alone ("bigger:", "smaller:"), for counting how
     // many files their index would read.
     QString sizeConditions;
+    // For a query of one full-text or substring-index term and nothing else:
+    // a statement counting its matches in the index alone, without reading
+    // a row of `files` per match. The full-text index holds folders too
+    // (subtracted by the statement) and is exact only while its triggers
+    // keep it (countNeedsFtsTriggers); the substring index holds files only.
+    QString countMatches;
+    bool countNeedsFtsTriggers = false;
     QList<QueryBinding> bindings;
 };
 

@@ -429,21 +429,23 @@ int main(int argc, char **argv)
                           "file_tags),       (SELECT COUNT(*) FROM virtual_folder_files)"));
     b.pair(QStringLiteral("count.virtual_folders"), [&] { db.virtualFolderFileCounts(); },
            QStringLiteral("SELECT folder_id, COUNT(*) FROM virtual_folder_files GROUP BY folder_id"));
-    // The store counts equal neighbours of the candidates in index order;
-    // its raw twin reads the same rows.
+    // The duplicate groups are kept in a table; raw beside the count, the
+    // walk over every fingerprint that counting them from the files takes.
     b.pair(QStringLiteral("duplicate_group_count"), [&] { db.duplicateGroupCount(); },
            QStringLiteral("SELECT fingerprint FROM files INDEXED BY idx_files_dup_scan WHERE fingerprint IS NOT NULL "
                           "AND fingerprint != '' AND is_dir = 0 ORDER BY fingerprint"));
-    b.pair(QStringLiteral("duplicate_group_count_grouped"), [&] { db.duplicateGroupCount(); },
-           QStringLiteral("SELECT COUNT(*) FROM (SELECT fingerprint FROM files WHERE fingerprint IS NOT NULL AND "
-                          "fingerprint != '' AND is_dir = 0 GROUP BY fingerprint HAVING COUNT(*) > 1)"));
     b.pair(QStringLiteral("duplicate_groups_page"), [&] { db.duplicateGroups(0); },
            QStringLiteral("SELECT f.fingerprint, f.id, f.name, f.extension, f.is_dir, f.size, f.mtime, f.path FROM "
-                          "files f JOIN (SELECT fingerprint FROM files       WHERE fingerprint IS NOT NULL AND "
-                          "fingerprint != '' AND is_dir = 0       GROUP BY fingerprint HAVING COUNT(*) > 1       "
-                          "ORDER BY fingerprint LIMIT ? OFFSET ?) d   ON d.fingerprint = f.fingerprint ORDER BY "
-                          "f.fingerprint, f.mtime DESC, f.name"),
+                          "files f JOIN (SELECT fingerprint FROM duplicate_groups ORDER BY fingerprint LIMIT ? OFFSET "
+                          "?) d ON d.fingerprint = f.fingerprint WHERE f.is_dir = 0 ORDER BY f.fingerprint, f.mtime "
+                          "DESC, f.name"),
            {num(50), num(0)});
+    b.pair(QStringLiteral("duplicate_groups_page_deep"), [&] { db.duplicateGroups(int(db.duplicateGroupCount() / 2)); },
+           QStringLiteral("SELECT f.fingerprint, f.id, f.name, f.extension, f.is_dir, f.size, f.mtime, f.path FROM "
+                          "files f JOIN (SELECT fingerprint FROM duplicate_groups ORDER BY fingerprint LIMIT ? OFFSET "
+                          "?) d ON d.fingerprint = f.fingerprint WHERE f.is_dir = 0 ORDER BY f.fingerprint, f.mtime "
+                          "DESC, f.name"),
+           {num(50), num(db.duplicateGroupCount() / 2)});
     b.pair(QStringLiteral("library_stats"), [&] { db.libraryStats(); },
            QStringLiteral(
                "SELECT plain.n, (SELECT COUNT(*) FROM files WHERE is_dir=1), (SELECT COUNT(*) FROM locations), "
@@ -452,11 +454,8 @@ int main(int argc, char **argv)
                "(SELECT COUNT(*) FROM rules), (SELECT COUNT(*) FROM collections) FROM (SELECT COUNT(*) AS n, "
                "COALESCE(SUM(size),0) AS bytes FROM files WHERE is_dir=0) plain, (SELECT COUNT(*) AS total, "
                "COUNT(exif_json) AS exif, COUNT(ocr_text) AS ocr, COUNT(ai_tags) AS ai FROM files WHERE is_dir=0 AND "
-               "extension IN %1) img, (SELECT COUNT(*) AS groups, COALESCE(SUM((SELECT s.size FROM files s INDEXED BY "
-               "idx_files_dup_scan WHERE s.fingerprint = g.fingerprint AND s.fingerprint IS NOT NULL AND "
-               "s.fingerprint != '' AND s.is_dir = 0 LIMIT 1)*(n-1)),0) AS bytes FROM (SELECT fingerprint, COUNT(*) n "
-               "FROM files INDEXED BY idx_files_dup_scan WHERE fingerprint IS NOT NULL AND fingerprint != '' AND "
-               "is_dir = 0 GROUP BY fingerprint HAVING COUNT(*) > 1) g) dup")
+               "extension IN %1) img, (SELECT COUNT(*) AS groups, COALESCE(SUM((files - 1) * size), 0) AS bytes FROM "
+               "duplicate_groups) dup")
                .arg(kImages));
 
     // The navigation's whole recount, as the main window does it after a
@@ -483,6 +482,33 @@ int main(int argc, char **argv)
         db.listLocations();
         db.listVirtualFolders();
     });
+
+    // Once contents were compared: every member of every duplicate group gets
+    // the record a comparison leaves (here: equal contents, each file its
+    // own), written in one statement so that its cost is the kept groups'
+    // (each record recomputes its group); then the figures read with them.
+    {
+        const double w0 = nowMs();
+        if (!db.exec(QStringLiteral("INSERT OR REPLACE INTO content_checks(file_id, size, mtime, content_key, link_key) "
+                                    "SELECT f.id, f.size, f.mtime, f.fingerprint, f.id FROM duplicate_groups d JOIN "
+                                    "files f ON f.fingerprint = d.fingerprint AND f.is_dir = 0"))) {
+            benchSay(QStringLiteral("recording comparisons failed: %1").arg(db.lastError()));
+            return 1;
+        }
+        benchReport(g_prefix + QStringLiteral(".content_checks_write"), nowMs() - w0, QStringLiteral("ms"));
+        benchReport(g_prefix + QStringLiteral(".content_checks"),
+                    double(db.queryInt64(QStringLiteral("SELECT COUNT(*) FROM content_checks"))), QStringLiteral("files"));
+        const DuplicateFigures figures = db.duplicateFigures();
+        benchSay(QStringLiteral("compared: %1 confirmed groups, %2 unchecked")
+                     .arg(figures.confirmedGroups)
+                     .arg(figures.uncheckedGroups));
+        if (!figures.contentChecked || figures.uncheckedGroups != 0 || figures.confirmedGroups == 0) {
+            benchSay(QStringLiteral("compared figures disagree with the groups"));
+            return 1;
+        }
+        b.store(QStringLiteral("count.duplicate_figures"), [&] { db.duplicateFigures(); });
+        b.store(QStringLiteral("checked_duplicate_groups_page"), [&] { db.checkedDuplicateGroups(0); });
+    }
 
     // The rule editor's preview of one rule of each match type: the count and
     // the first 20 by name; raw, the same count and page written out by hand.

@@ -119,10 +119,11 @@ void TestQueryPlans::indexDriven_data()
         << Operation([](Database &db) { db.locationFileCount(1); }) << QStringLiteral("SELECT COALESCE(SUM(files)")
         << QStringList("SEARCH file_counts USING PRIMARY KEY (location_id=? AND is_dir=?)") << QString();
 
-    // The count walks the candidates in the index's order: no sort.
+    // The duplicate groups are kept in a table of their own: counted and
+    // paged in its order.
     QTest::newRow("duplicate group count")
-        << Operation([](Database &db) { db.duplicateGroupCount(); }) << QStringLiteral("SELECT fingerprint")
-        << QStringList("SEARCH files USING INDEX idx_files_dup_scan (fingerprint>?)") << QString();
+        << Operation([](Database &db) { db.duplicateGroupCount(); })
+        << QStringLiteral("SELECT COUNT(*) FROM duplicate_groups") << QStringList("SCAN duplicate_groups") << QString();
     // Driven by the assignments, grouped by file from the primary key; the
     // other order probes file_tags once for every file of the catalogue.
     // Tag counts are sums of the kept counts per tag set, one small table.
@@ -131,7 +132,7 @@ void TestQueryPlans::indexDriven_data()
         << QStringList("SCAN tag_set_counts") << QString();
     QTest::newRow("duplicate group page")
         << Operation([](Database &db) { db.duplicateGroups(0); }) << QStringLiteral("SELECT fingerprint")
-        << QStringList("SEARCH files USING INDEX idx_files_dup_scan (fingerprint>?)") << QString();
+        << QStringList("SCAN duplicate_groups") << QString();
     // Members are looked up per fingerprint; only each group's few rows are sorted.
     QTest::newRow("duplicate group members")
         << Operation([](Database &db) { db.duplicateGroups(0); })
@@ -140,9 +141,7 @@ void TestQueryPlans::indexDriven_data()
         << QStringLiteral("USE TEMP B-TREE FOR RIGHT PART OF ORDER BY");
     QTest::newRow("library statistics")
         << Operation([](Database &db) { db.libraryStats(); }) << QStringLiteral("SELECT plain.n")
-        << QStringList({"SEARCH files USING INDEX idx_files_dup_scan (fingerprint>?)",
-                        "SEARCH s USING INDEX idx_files_dup_scan (fingerprint=?)",
-                        "SCAN ft USING COVERING INDEX sqlite_autoindex_file_tags_1",
+        << QStringList({"SCAN duplicate_groups", "SCAN ft USING COVERING INDEX sqlite_autoindex_file_tags_1",
                         "SEARCH f2 USING INTEGER PRIMARY KEY (rowid=?)",
                         "SEARCH files USING INDEX idx_files_dir_ext_size (is_dir=? AND extension=?)", "SCAN file_counts"})
         << QString();
@@ -209,12 +208,26 @@ void TestQueryPlans::indexDriven_data()
         << Operation([](Database &db) { db.queryFiles(QStringLiteral("ext:jpg year:2023"), 600, 0); }) << pageStart
         << QStringList("SEARCH f USING INDEX idx_files_dir_ext_mtime (is_dir=? AND extension=? AND mtime>? AND mtime<?)")
         << QString();
-    // Full-text matches are looked up by id, not tested on every file.
+    // One full-text term is counted in its index, the folders' ids taken
+    // from an index led by is_dir; with another condition its matches are
+    // looked up by id, never tested on every file.
     QTest::newRow("search count, full text")
         << Operation([](Database &db) { db.queryFileCount(QStringLiteral("report")); })
-        << QStringLiteral("SELECT COUNT(*)")
+        << QStringLiteral("SELECT COUNT(*) FROM file_fts")
+        << QStringList({"SCAN file_fts VIRTUAL TABLE INDEX 0:M3", "MULTI-INDEX OR"}) << QString();
+    QTest::newRow("search count, full text and extension")
+        << Operation([](Database &db) { db.queryFileCount(QStringLiteral("report ext:pdf")); })
+        << QStringLiteral("SELECT COUNT(*) FROM files")
         << QStringList({"SCAN file_fts VIRTUAL TABLE INDEX 0:M3", "SEARCH f USING INTEGER PRIMARY KEY (rowid=?)"})
         << QString();
+    // Its page is first looked for among the first files of the order, their
+    // ids read from the order's index alone.
+    QTest::newRow("search page, full text, trial")
+        << Operation([](Database &db) { db.queryFiles(QStringLiteral("report"), 600, 0); })
+        << fileRowColumns() + QStringLiteral("FROM files f WHERE f.id IN (SELECT w.id")
+        << QStringList({"SEARCH f USING COVERING INDEX idx_files_dir_mtime (is_dir=?)",
+                        "SCAN file_fts VIRTUAL TABLE INDEX 0:M3", "SEARCH f USING INTEGER PRIMARY KEY (rowid=?)"})
+        << QStringLiteral("USE TEMP B-TREE FOR ORDER BY");
     // A LIKE no index serves: the first files of the order are tried, then
     // the table is read once in its own order, never file by file in the
     // list's order.
@@ -239,15 +252,19 @@ void TestQueryPlans::indexDriven_data()
         << fileRowColumns() + QStringLiteral("FROM files f WHERE +f.is_dir")
         << QStringList({"SCAN file_cjk_terms VIRTUAL TABLE INDEX 6:", "SEARCH f USING INTEGER PRIMARY KEY (rowid=?)"})
         << QStringLiteral("USE TEMP B-TREE FOR ORDER BY");
+    // Alone, such a term is counted in the index, which holds files only.
     QTest::newRow("search count, Chinese word")
         << Operation([](Database &db) { db.queryFileCount(QStringLiteral("发票")); })
-        << QStringLiteral("SELECT COUNT(*)")
-        << QStringList({"SCAN file_cjk_terms VIRTUAL TABLE INDEX 6:", "SEARCH f USING INTEGER PRIMARY KEY (rowid=?)"})
-        << QString();
+        << QStringLiteral("SELECT COUNT(DISTINCT doc)") << QStringList("SCAN file_cjk_terms VIRTUAL TABLE INDEX 6:")
+        << QStringLiteral("USE TEMP B-TREE FOR count(DISTINCT)");
     QTest::newRow("search count, Chinese phrase")
         << Operation([](Database &db) { db.queryFileCount(QStringLiteral("增值税发票")); })
-        << QStringLiteral("SELECT COUNT(*)")
-        << QStringList({"SCAN file_cjk VIRTUAL TABLE INDEX 0:M3", "SEARCH f USING INTEGER PRIMARY KEY (rowid=?)"})
+        << QStringLiteral("SELECT COUNT(*) FROM (SELECT rowid FROM file_cjk")
+        << QStringList("SCAN file_cjk VIRTUAL TABLE INDEX 0:M3") << QString();
+    QTest::newRow("search count, Chinese word and year")
+        << Operation([](Database &db) { db.queryFileCount(QStringLiteral("发票 year:2023")); })
+        << QStringLiteral("SELECT COUNT(*) FROM files")
+        << QStringList({"SCAN file_cjk_terms VIRTUAL TABLE INDEX 6:", "SEARCH f USING INTEGER PRIMARY KEY (rowid=?)"})
         << QString();
 
     // A rule run reads each rule's matches from an index and probes the
