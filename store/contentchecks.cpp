@@ -257,8 +257,11 @@ DuplicateFigures Database::duplicateFigures()
     if (!m_db || !hasContentChecks())
         return figures;
     figures.contentChecked = true;
+    // The groups lead (CROSS JOIN keeps that order): the planner's own choice
+    // walks every fingerprint of the catalogue and probes the groups, 5 s at
+    // five million files against the groups' members alone.
     const QString hint = duplicategroups::candidateIndexHint(m_db);
-    Statement st(m_db, countingMemberSql(QStringLiteral("(%1) d JOIN files f%2 ON f.fingerprint = d.fingerprint")
+    Statement st(m_db, countingMemberSql(QStringLiteral("(%1) d CROSS JOIN files f%2 ON f.fingerprint = d.fingerprint")
                                              .arg(duplicategroups::fingerprintsSql(m_db), hint)));
     forEachFingerprint(st, [&figures](const QList<DuplicateGroup> &groups) {
         for (const DuplicateGroup &group : groups) {
