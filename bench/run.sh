@@ -182,7 +182,7 @@ rm -rf "$work/thumbs"
 
 # --- 4. OCR --------------------------------------------------------------
 if [ -f "$bin/models/PP-OCRv4_det.onnx" ]; then
-    say "OCR: OcrEngine at 1 and 4 threads, the bare networks and tesseract on 35 rendered images"
+    say "OCR: OcrEngine at 1 and 4 threads, the bare networks and tesseract on 36 rendered images"
     run env QT_QPA_PLATFORM=offscreen "$bin/bench_ocr" "$work/ocr" "$bin/models" "$OCR_ROUNDS" || fail "OCR"
 else
     say "NOTE: no models in $bin/models: the OCR benchmark is SKIPPED"

@@ -123,14 +123,17 @@ END {
              sprintf("WER %.1f %% vs %.1f %%", v["ocr.latin.engine_wer"], v["ocr.latin.tesseract_wer"]))
     else if (has("ocr.latin.engine_wer"))
         goal("OCR compared with tesseract (word errors, speed)", 0, "NOT MEASURED: no tesseract")
+    # Against tesseract's faster setting: its 4 OpenMP threads have run
+    # slower than 1 on a shared machine.
     split("latin chinese mixed", scripts, " ")
     for (i = 1; i <= 3; i++) {
-        k = "ocr." scripts[i] ".engine_vs_tesseract_net_4t"
-        if (k in r)
-            goal("OCR at 4 threads no slower than tesseract's recognition (" scripts[i] ")", r[k] <= 1,
-                 sprintf("%.0f vs %.0f ms per image; 1 thread %.0f vs %.0f", v["ocr." scripts[i] ".engine_4t"],
-                         v["ocr." scripts[i] ".tesseract_net_4t"], v["ocr." scripts[i] ".engine_1t"],
-                         v["ocr." scripts[i] ".tesseract_net_1t"]))
+        p = "ocr." scripts[i] "."
+        if (!has(p "tesseract_net_4t")) continue
+        best = v[p "tesseract_net_1t"] < v[p "tesseract_net_4t"] ? v[p "tesseract_net_1t"] : v[p "tesseract_net_4t"]
+        goal("OCR at 4 threads no slower than tesseract's recognition at its faster of 1 and 4 threads (" scripts[i] ")",
+             v[p "engine_4t"] <= best,
+             sprintf("%.0f vs %.0f ms per image; tesseract %.0f at 1 thread, %.0f at 4; engine %.0f at 1 thread",
+                     v[p "engine_4t"], best, v[p "tesseract_net_1t"], v[p "tesseract_net_4t"], v[p "engine_1t"]))
     }
     if (has("monitor.catch_up"))
         goal("monitor: every file catalogued within 3 s, none missed without a re-index request",

@@ -317,11 +317,15 @@ int main(int argc, char **argv)
 
     }
 
-    // The tilted images beside their straight, clean originals.
+    // The tilted images beside the same images straight.
     ErrorCount tilted, straight, tessTilted, tessStraight;
     for (const OcrSample &sample : samples) {
         if (sample.tilt == 0)
             continue;
+        if (!engineChars.contains(sample.base)) {
+            benchSay(QStringLiteral("%1: no straight image %2 to judge it against").arg(sample.name, sample.base));
+            return 1;
+        }
         const auto add = [](ErrorCount &to, const ErrorCount &c) {
             to.errors += c.errors;
             to.reference += c.reference;

@@ -223,6 +223,9 @@ QList<OcrSample> renderOcrSamples()
         {QStringLiteral("mixed_sans16"), Noise, 0},
         {QStringLiteral("mixed_serif22"), 0, 2},
         {QStringLiteral("mixed_sans28"), 0, -4},
+        // The photographed invoice straight: what its tilted twin is judged
+        // against (last, so that the other variants keep their noise).
+        {QStringLiteral("en_invoice_serif22"), Blur | Noise | LowContrast, 0},
     };
 
     const QRgb ink = qRgb(20, 20, 30);
@@ -240,21 +243,24 @@ QList<OcrSample> renderOcrSamples()
         QImage image = renderPage(page->lines, page->family, page->pixelSize, low ? qRgb(118, 118, 122) : ink,
                                   variantPaper);
         QString name = page->name;
+        QString effects;
         if (variant.tilt != 0) {
             image = tilted(image, variant.tilt, variantPaper);
             name += QStringLiteral("_tilt%1").arg(variant.tilt).replace(QLatin1Char('-'), QLatin1Char('m'));
         }
         if (variant.effects & Blur) {
             image = blurred(image);
-            name += QStringLiteral("_blur");
+            effects += QStringLiteral("_blur");
         }
         if (variant.effects & Noise) {
             image = noisy(image, seed++);
-            name += QStringLiteral("_noise");
+            effects += QStringLiteral("_noise");
         }
         if (low)
-            name += QStringLiteral("_lowcontrast");
-        samples.append({name, page->script, page->lines, languagesOf(page->script), page->name, variant.tilt, image});
+            effects += QStringLiteral("_lowcontrast");
+        // A tilted image's straight twin has the same effects.
+        const QString base = variant.tilt != 0 ? page->name + effects : page->name;
+        samples.append({name + effects, page->script, page->lines, languagesOf(page->script), base, variant.tilt, image});
     }
     return samples;
 }

@@ -17,7 +17,8 @@ struct OcrSample {
     Script script = Script::Latin;
     QStringList lines;          // the reference text, one entry per line
     QString tesseractLanguages; // "eng", "chi_sim", "chi_sim+eng"
-    QString base;               // the straight, clean sample a variant derives from; empty for those
+    QString base;               // the straight, clean page a variant derives from (for a tilted
+                                // one: the straight image with the same effects); empty for pages
     double tilt = 0;            // degrees, counter-clockwise positive
     QImage image;
 };
