@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// The "analysis_threads" row of the catalogue's meta table: the intra-op
-// threads of each network session of a content analysis. Nothing in the
+// The "analysis_threads" row of the catalogue's meta table: the threads of a
+// content analysis (each session's intra-op threads; OCR recognition reads
+// that many lines at once instead). Nothing in the
 // program writes it; the analysis reads it at the start of every run.
 inline constexpr char kAnalysisThreadsKey[] = "analysis_threads";
 

@@ -5,6 +5,7 @@
 #include "analysis/sharedwork.h"
 
 #include <algorithm>
+#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -139,8 +140,15 @@ QString OcrEngine::recognise(const QImage &image)
             crops.append(crop);
     }
     // Sessions may run concurrently; every line has its own input and result.
+    // The widest lines go first, so that no long one is left to run alone
+    // at the end.
+    std::vector<qsizetype> order(size_t(crops.size()));
+    std::iota(order.begin(), order.end(), 0);
+    const auto cost = [&](qsizetype i) { return double(crops.at(i).width()) / crops.at(i).height(); };
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return cost(a) > cost(b); });
     std::vector<QString> read(size_t(crops.size()));
-    shareWork(m_threads, crops.size(), [&](qsizetype i) {
+    shareWork(m_threads, crops.size(), [&](qsizetype k) {
+        const qsizetype i = order[size_t(k)];
         try {
             const QImage &crop = crops.at(i);
             const int width = ocr::recognitionWidth(crop.width(), crop.height());
