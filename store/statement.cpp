@@ -94,6 +94,7 @@ Statement::Statement(sqlite3 *db, const QString &sql)
 
 void Statement::noteFailure() const
 {
+    m_failed = true;
     Transaction::noteFailure(m_db, errorMessage());
 }
 

@@ -39,6 +39,9 @@ public:
     QString text(int column) const;
     bool isNull(int column) const;
 
+    // A prepare or a step of this statement failed, in a transaction or not.
+    bool failed() const { return m_failed; }
+
     // SQLite's message for the last failure on the owning connection.
     QString errorMessage() const;
 
@@ -47,4 +50,5 @@ private:
 
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_stmt = nullptr;
+    mutable bool m_failed = false;
 };

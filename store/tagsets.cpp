@@ -8,8 +8,6 @@
 
 namespace {
 
-const char *const kPauseKey = "tag_sets_paused";
-
 // The set a file carries now, NULL when none; `extra` narrows or widens the
 // rows (the row just inserted left out, the row just deleted put back).
 QString setOf(const QString &file, const QString &extra = QString())
@@ -36,11 +34,6 @@ QString isFile(const QString &id)
     return QStringLiteral("EXISTS(SELECT 1 FROM files WHERE id = %1 AND is_dir = 0)").arg(id);
 }
 
-QString notPaused()
-{
-    return QStringLiteral("NOT EXISTS(SELECT 1 FROM meta WHERE key = '%1')").arg(QLatin1String(kPauseKey));
-}
-
 struct Trigger {
     QString name;
     QString definition;
@@ -55,11 +48,11 @@ QList<Trigger> triggers()
          QStringLiteral("AFTER UPDATE OF files ON tag_set_counts WHEN new.files = 0 BEGIN\n"
                         "    DELETE FROM tag_set_counts WHERE tag_set = new.tag_set;\nEND")},
         {QStringLiteral("file_tags_sets_ai"),
-         QStringLiteral("AFTER INSERT ON file_tags WHEN %1 AND %2 BEGIN\n").arg(notPaused(), isFile(n))
+         QStringLiteral("AFTER INSERT ON file_tags WHEN %1 BEGIN\n").arg(isFile(n))
              + add(setOf(n, QStringLiteral(" AND tag_id <> new.tag_id")), -1) + add(setOf(n), 1)
              + QStringLiteral("END")},
         {QStringLiteral("file_tags_sets_ad"),
-         QStringLiteral("AFTER DELETE ON file_tags WHEN %1 AND %2 BEGIN\n").arg(notPaused(), isFile(o))
+         QStringLiteral("AFTER DELETE ON file_tags WHEN %1 BEGIN\n").arg(isFile(o))
              + add(QStringLiteral("(SELECT group_concat(tag_id) FROM (SELECT tag_id FROM file_tags WHERE file_id = "
                                   "old.file_id UNION SELECT old.tag_id ORDER BY 1))"),
                    -1)
@@ -68,9 +61,8 @@ QList<Trigger> triggers()
         // and had the old row's tag; the new file (when another) had all but
         // the new row's.
         {QStringLiteral("file_tags_sets_au"),
-         QStringLiteral("AFTER UPDATE OF file_id, tag_id ON file_tags WHEN %1 AND (old.file_id <> new.file_id OR "
-                        "old.tag_id <> new.tag_id) BEGIN\n")
-                 .arg(notPaused())
+         QStringLiteral("AFTER UPDATE OF file_id, tag_id ON file_tags WHEN old.file_id <> new.file_id OR "
+                        "old.tag_id <> new.tag_id BEGIN\n")
              + add(QStringLiteral("(SELECT group_concat(tag_id) FROM (SELECT tag_id FROM file_tags WHERE file_id = "
                                   "old.file_id AND NOT (old.file_id = new.file_id AND tag_id = new.tag_id) "
                                   "UNION SELECT old.tag_id ORDER BY 1))"),
@@ -130,11 +122,17 @@ void ensureTagSetCounts(Database &db)
     txn.commit();
 }
 
-bool pauseTagSetTriggers(Database &db, bool paused)
+bool setTagSetWriteTriggers(Database &db, bool on)
 {
-    return db.exec(paused ? QStringLiteral("INSERT OR REPLACE INTO meta(key, value) VALUES('%1', '1')")
-                                .arg(QLatin1String(kPauseKey))
-                          : QStringLiteral("DELETE FROM meta WHERE key = '%1'").arg(QLatin1String(kPauseKey)));
+    bool ok = true;
+    for (const Trigger &t : triggers()) {
+        if (t.name != QLatin1String("file_tags_sets_ai") && t.name != QLatin1String("file_tags_sets_ad"))
+            continue;
+        ok = ok
+             && db.exec(on ? QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 %2").arg(t.name, t.definition)
+                           : QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(t.name));
+    }
+    return ok;
 }
 
 bool addTagSetCounts(sqlite3 *db, const QHash<QString, qint64> &delta)

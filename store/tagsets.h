@@ -27,11 +27,11 @@ struct sqlite3;
 // catalogue without it for the next open to try again).
 void ensureTagSetCounts(Database &db);
 
-// While set within a transaction (and cleared before its commit), the
-// triggers on file_tags leave the kept counts alone: a bulk writer that knows
-// the sets it changes applies their differences with addTagSetCounts instead
-// of paying the triggers' statements per row.
-bool pauseTagSetTriggers(Database &db, bool paused);
+// Drops (on = false) or creates again the triggers that keep the counts on
+// insert and delete of assignments, inside the caller's transaction: a bulk
+// writer that knows the sets it changes applies their differences with
+// addTagSetCounts instead of paying the triggers' statements per row.
+bool setTagSetWriteTriggers(Database &db, bool on);
 
 // Adds `delta` files to each set (ids in ascending order); 0 entries are
 // skipped. False when a statement failed (the open transaction is failed).

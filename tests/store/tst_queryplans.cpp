@@ -267,24 +267,22 @@ void TestQueryPlans::indexDriven_data()
         << QStringList({"SCAN file_cjk_terms VIRTUAL TABLE INDEX 6:", "SEARCH f USING INTEGER PRIMARY KEY (rowid=?)"})
         << QString();
 
-    // A rule run reads each rule's matches from an index and probes the
-    // assignments by key; stale rule rows are checked against their file by id.
+    // A rule run reads each rule's matches from an index and the assignments
+    // in one pass over their table (it sorts and merges them in memory).
     const Operation ruleRun([](Database &db) {
         const qint64 tag = db.createTag(QStringLiteral("t"), QString());
         db.addRule(QStringLiteral("pictures"), true, 0, QStringLiteral("extension"), QStringLiteral("jpg,png"), tag);
         db.addRule(QStringLiteral("big"), true, 1, QStringLiteral("size"), QStringLiteral("1mb:"), tag);
         db.applyRules();
     });
-    QTest::newRow("rule run, new assignments")
-        << ruleRun << QStringLiteral("INSERT OR IGNORE INTO file_tags")
-        << QStringList({"SEARCH f USING COVERING INDEX idx_files_dir_ext_size (is_dir=? AND extension=?)",
-                        "SEARCH f USING COVERING INDEX idx_files_dir_size (is_dir=? AND size>?)",
-                        "SEARCH ft USING COVERING INDEX sqlite_autoindex_file_tags_1 (file_id=? AND tag_id=?)",
-                        "SEARCH ft USING COVERING INDEX sqlite_autoindex_file_tags_1 (file_id=? AND tag_id=?)"})
-        << QStringLiteral("USE TEMP B-TREE FOR ORDER BY");
-    QTest::newRow("rule run, stale assignments")
-        << ruleRun << QStringLiteral("DELETE FROM file_tags WHERE source = 'rule'")
-        << QStringList("SEARCH f USING INTEGER PRIMARY KEY (rowid=?)") << QString();
+    QTest::newRow("rule run, extension matches")
+        << ruleRun << QStringLiteral("SELECT f.id FROM files f WHERE f.is_dir = 0 AND (f.extension")
+        << QStringList("SEARCH f USING COVERING INDEX idx_files_dir_ext_size (is_dir=? AND extension=?)") << QString();
+    QTest::newRow("rule run, size matches")
+        << ruleRun << QStringLiteral("SELECT f.id FROM files f WHERE f.is_dir = 0 AND (f.size")
+        << QStringList("SEARCH f USING COVERING INDEX idx_files_dir_size (is_dir=? AND size>?)") << QString();
+    QTest::newRow("rule run, assignments")
+        << ruleRun << QStringLiteral("SELECT file_id, tag_id, source") << QStringList("SCAN file_tags") << QString();
 }
 
 void TestQueryPlans::indexDriven()

@@ -60,21 +60,37 @@ qint64 ruleAssignments(Database &db)
     return db.queryInt64(QStringLiteral("SELECT COUNT(*) FROM file_tags WHERE source = 'rule'"));
 }
 
-// Every assignment as "file/tag/source", in key order (ids stay below 100 here).
+// Every assignment as "file/tag/source", in key order (tag ids stay below 100
+// here), each found after the last by the key's index.
 QStringList assignments(Database &db)
 {
     QStringList rows;
     const int count = int(db.queryInt64(QStringLiteral("SELECT COUNT(*) FROM file_tags")));
+    qint64 file = -1;
+    qint64 tag = -1;
     for (int i = 0; i < count; ++i) {
         const qint64 code = db.queryInt64(QStringLiteral("SELECT (file_id * 100 + tag_id) * 2 + (source = 'manual') "
-                                                         "FROM file_tags ORDER BY file_id, tag_id LIMIT 1 OFFSET %1")
-                                              .arg(i));
-        rows.append(QStringLiteral("%1/%2/%3")
-                        .arg(code / 200)
-                        .arg(code / 2 % 100)
-                        .arg(code % 2 ? QLatin1String("manual") : QLatin1String("rule")));
+                                                         "FROM file_tags WHERE (file_id, tag_id) > (%1, %2) "
+                                                         "ORDER BY file_id, tag_id LIMIT 1")
+                                              .arg(file)
+                                              .arg(tag));
+        file = code / 200;
+        tag = code / 2 % 100;
+        rows.append(QStringLiteral("%1/%2/%3").arg(file).arg(tag).arg(code % 2 ? QLatin1String("manual")
+                                                                               : QLatin1String("rule")));
     }
     return rows;
+}
+
+// The kept counts per tag set against counting every file's set afresh.
+bool tagSetCountsExact(Database &db)
+{
+    return db.queryInt64(QStringLiteral(
+               "SELECT (SELECT group_concat(tag_set || '=' || files, ';') FROM (SELECT * FROM tag_set_counts ORDER "
+               "BY tag_set)) IS (SELECT group_concat(s || '=' || n, ';') FROM (SELECT s, COUNT(*) AS n FROM (SELECT "
+               "group_concat(tag_id) AS s FROM (SELECT ft.file_id, ft.tag_id FROM file_tags ft JOIN files f ON f.id "
+               "= ft.file_id AND f.is_dir = 0 ORDER BY 1, 2) GROUP BY file_id) GROUP BY s ORDER BY s))"))
+           == 1;
 }
 
 // What clearing the rule assignments and running each usable rule's own
@@ -110,7 +126,7 @@ Reference ruleByRule(Database &db, const QHash<QString, QString> &conditions)
     return r;
 }
 
-enum Change { FirstRun, Unchanged, FilesChanged, RulesChanged, ManualOverRuleRow };
+enum Change { FirstRun, Unchanged, FilesChanged, RulesChanged, ManualOverRuleRow, ManyFiles };
 
 } // namespace
 
@@ -216,6 +232,9 @@ void TestRules::sameAssignmentsAsRuleByRule_data()
     QTest::newRow("rerun after files changed, came and went") << int(FilesChanged);
     QTest::newRow("rerun after rules were disabled, retargeted and added") << int(RulesChanged);
     QTest::newRow("rerun after a rule assignment was made manual") << int(ManualOverRuleRow);
+    // Enough new rows for a bulk write, beside rule rows that go: of files
+    // no rule matches any more, of a file turned folder, of a file gone.
+    QTest::newRow("rerun over many new files") << int(ManyFiles);
 }
 
 // Runs only rewrite the assignments that change; the rows and counts must
@@ -290,6 +309,17 @@ void TestRules::sameAssignmentsAsRuleByRule()
                             .arg(tag["docs"])));
         QCOMPARE(db.queryInt64(QStringLiteral("SELECT changes()")), 1);
         break;
+    case ManyFiles:
+        QVERIFY(db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+                                       "INSERT INTO files(location_id, path, parent, name, extension, size) SELECT %1, "
+                                       "'/lib/many/' || i || '.jpg', '/lib/many', i || '.jpg', 'jpg', i FROM n")
+                            .arg(c.locationId)));
+        QVERIFY(db.exec(QStringLiteral("UPDATE rules SET enabled = 0 WHERE name <> 'pictures'")));
+        QVERIFY(db.exec(QStringLiteral("UPDATE files SET is_dir = 1 WHERE id = %1").arg(song)));
+        QVERIFY(db.exec(QStringLiteral("PRAGMA foreign_keys=OFF; INSERT INTO file_tags(file_id, tag_id, source) "
+                                       "VALUES(99999, %1, 'rule'); PRAGMA foreign_keys=ON")
+                            .arg(tag["docs"])));
+        break;
     default:
         break;
     }
@@ -300,6 +330,8 @@ void TestRules::sameAssignmentsAsRuleByRule()
     QCOMPARE(assignments(db), expected.rows);
     QCOMPARE(stats.rulesApplied, expected.rulesApplied);
     QCOMPARE(stats.tagsAssigned, expected.tagsAssigned);
+    QVERIFY(tagSetCountsExact(db));
+    QCOMPARE(db.queryInt64(QStringLiteral("PRAGMA foreign_keys")), 1);
 }
 
 void TestRules::failedStatementRollsBackRun_data()
@@ -309,10 +341,8 @@ void TestRules::failedStatementRollsBackRun_data()
     QTest::addColumn<QString>("message");
     const QString refuseInsert = QStringLiteral(
         "CREATE TRIGGER refuse BEFORE INSERT ON file_tags BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    // Most matches new: the rules run one by one; otherwise only what changed
-    // is written.
-    QTest::newRow("insert refused, changes only") << QStringList{"/lib/b.jpg"} << refuseInsert << "refused";
-    QTest::newRow("insert refused, rule by rule")
+    QTest::newRow("insert refused, one new file") << QStringList{"/lib/b.jpg"} << refuseInsert << "refused";
+    QTest::newRow("insert refused, several new files")
         << QStringList{"/lib/b.jpg", "/lib/c.jpg", "/lib/d.jpg"} << refuseInsert << "refused";
     // The rule now wants b instead of a, so a's assignment has to go.
     QTest::newRow("clearing refused")
