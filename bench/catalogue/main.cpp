@@ -436,15 +436,15 @@ int main(int argc, char **argv)
                           "AND fingerprint != '' AND is_dir = 0 ORDER BY fingerprint"));
     b.pair(QStringLiteral("duplicate_groups_page"), [&] { db.duplicateGroups(0); },
            QStringLiteral("SELECT f.fingerprint, f.id, f.name, f.extension, f.is_dir, f.size, f.mtime, f.path FROM "
-                          "files f JOIN (SELECT fingerprint FROM duplicate_groups ORDER BY fingerprint LIMIT ? OFFSET "
-                          "?) d ON d.fingerprint = f.fingerprint WHERE f.is_dir = 0 ORDER BY f.fingerprint, f.mtime "
-                          "DESC, f.name"),
+                          "(SELECT fingerprint FROM duplicate_groups ORDER BY fingerprint LIMIT ? OFFSET "
+                          "?) d CROSS JOIN files f ON f.fingerprint = d.fingerprint WHERE +f.is_dir = 0 ORDER BY "
+                          "f.fingerprint, f.mtime DESC, f.name"),
            {num(50), num(0)});
     b.pair(QStringLiteral("duplicate_groups_page_deep"), [&] { db.duplicateGroups(int(db.duplicateGroupCount() / 2)); },
            QStringLiteral("SELECT f.fingerprint, f.id, f.name, f.extension, f.is_dir, f.size, f.mtime, f.path FROM "
-                          "files f JOIN (SELECT fingerprint FROM duplicate_groups ORDER BY fingerprint LIMIT ? OFFSET "
-                          "?) d ON d.fingerprint = f.fingerprint WHERE f.is_dir = 0 ORDER BY f.fingerprint, f.mtime "
-                          "DESC, f.name"),
+                          "(SELECT fingerprint FROM duplicate_groups ORDER BY fingerprint LIMIT ? OFFSET "
+                          "?) d CROSS JOIN files f ON f.fingerprint = d.fingerprint WHERE +f.is_dir = 0 ORDER BY "
+                          "f.fingerprint, f.mtime DESC, f.name"),
            {num(50), num(db.duplicateGroupCount() / 2)});
     b.pair(QStringLiteral("library_stats"), [&] { db.libraryStats(); },
            QStringLiteral(
