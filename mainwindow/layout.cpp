@@ -297,8 +297,9 @@ QTreeWidget *Norvale::createNavTree(const QString &objectName)
     tree->setColumnCount(2);
     tree->header()->setStretchLastSection(false);
     tree->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    tree->header()->setSectionResizeMode(1, QHeaderView::Fixed);
-    tree->header()->resizeSection(1, 52);
+    // The counts' column follows its widest pill: counts of millions with
+    // their group separators outgrow any fixed width.
+    tree->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     tree->setItemDelegate(new NavCountDelegate(tree));
     tree->setRootIsDecorated(true);
     tree->setIndentation(14);

@@ -9,9 +9,39 @@
 
 #include <algorithm>
 
+namespace {
+
+// The count's font: one point smaller than the entry's name.
+QFont countFont(const QFont &entryFont)
+{
+    QFont font = entryFont;
+    if (font.pointSize() > 0)
+        font.setPointSize(std::max(font.pointSize() - 1, 8));
+    return font;
+}
+
+QVariant countOf(const QModelIndex &index)
+{
+    return index.column() == 1 ? index.data(KindRole) : QVariant();
+}
+
+} // namespace
+
 NavCountDelegate::NavCountDelegate(QObject *parent)
     : QStyledItemDelegate(parent)
 {
+}
+
+QSize NavCountDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    const QVariant count = countOf(index);
+    if (!count.isValid())
+        return size;
+    const int textWidth = QFontMetrics(countFont(option.font)).horizontalAdvance(QLocale().toString(count.toLongLong()));
+    // pillRect's margins (4 + 6) and padding (14) around the text.
+    size.setWidth(std::max(kMinCountWidth, textWidth + 14 + 10));
+    return size;
 }
 
 QRect NavCountDelegate::pillRect(const QRect &cell, int textWidth)
@@ -55,7 +85,7 @@ NavCountDelegate::PillColors NavCountDelegate::pillColors(const QPalette &palett
 void NavCountDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                              const QModelIndex &index) const
 {
-    const QVariant count = index.column() == 1 ? index.data(KindRole) : QVariant();
+    const QVariant count = countOf(index);
     if (!count.isValid()) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
@@ -71,9 +101,7 @@ void NavCountDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
 
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, true);
-    QFont font = option.font;
-    if (font.pointSize() > 0)
-        font.setPointSize(std::max(font.pointSize() - 1, 8));
+    const QFont font = countFont(option.font);
     painter->setFont(font);
 
     const QRect pill = pillRect(option.rect, QFontMetrics(font).horizontalAdvance(text));

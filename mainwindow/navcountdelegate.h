@@ -14,6 +14,11 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
+    // A count cell is as wide as its whole pill (at least the column's usual
+    // width), so a column that resizes to its contents never cuts a count of
+    // millions.
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    static constexpr int kMinCountWidth = 52;
 
     // The pill for a cell rectangle and a text width: right-aligned in the
     // rectangle less its margins, squeezed to the space there is.

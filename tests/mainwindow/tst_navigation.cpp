@@ -5,6 +5,7 @@
 #include "views/planview.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLocale>
 #include <QStyle>
 #include <QTest>
@@ -24,6 +25,7 @@ private slots:
     void catchAllAgreesWithItsListAndThePlan();
     void fileTypeCycleStaysInTheTree();
     void folderExpansionSurvivesRebuild();
+    void countColumnFitsMillions();
     void pillFitsItsCell_data();
     void pillFitsItsCell();
     void pillReadsInBothThemes_data();
@@ -279,6 +281,35 @@ void TestNavigation::offlineLocationStaysListed()
     QCOMPARE(shownCount(offline), qint64(WindowFixture::kPhotoCount + 0));
     QVERIFY(!online->text(0).contains(QStringLiteral("离线")));
     QVERIFY(offline->icon(0).cacheKey() != online->icon(0).cacheKey());
+}
+
+// A fixed column of 52 pixels cut "5,000,000" to "000,00".
+void TestNavigation::countColumnFitsMillions()
+{
+    WindowFixture f;
+    QCOMPARE(f.build(), QString());
+    Norvale &window = f.start();
+    NorvaleTestAccess w(window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTreeWidget *nav = w.navTree();
+    QFont font = nav->font();
+    if (font.pointSize() > 0)
+        font.setPointSize(std::max(font.pointSize() - 1, 8));
+    const int textWidth = QFontMetrics(font).horizontalAdvance(QLocale().toString(qint64(5'000'000)));
+    // The entry is found and given the count afresh on every try: the start's
+    // rule run and count refresh rebuild the navigation meanwhile.
+    const auto fits = [nav, textWidth] {
+        QTreeWidgetItem *all = findNavEntry(nav, ViewAllFiles);
+        if (!all)
+            return false;
+        all->setData(1, KindRole, qint64(5'000'000));
+        const QRect row = nav->visualItemRect(all);
+        const QRect cell(nav->header()->sectionViewportPosition(1), row.top(), nav->header()->sectionSize(1),
+                         row.height());
+        return NavCountDelegate::pillRect(cell, textWidth).width() == textWidth + 14;
+    };
+    QTRY_VERIFY(fits());
 }
 
 void TestNavigation::pillFitsItsCell_data()
