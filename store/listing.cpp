@@ -222,10 +222,11 @@ QList<FileRow> Database::searchPage(const CompiledSearch &search, int limit, int
         QList<FileRow> rows = run(QStringLiteral("FROM files f WHERE f.id IN (SELECT w.id FROM (SELECT f.id FROM files f "
                                                  "WHERE f.is_dir = 0 ORDER BY %1 LIMIT %2) w WHERE w.id IN (%3) LIMIT "
                                                  "%4) ORDER BY +%1")
-                                      .arg(order)
-                                      .arg(kFullTextTrialFiles)
-                                      .arg(search.matchIds)
-                                      .arg(end));
+                                          .arg(order)
+                                          .arg(kFullTextTrialFiles)
+                                          .arg(search.matchIds)
+                                          .arg(end)
+                                  + tail);
         if (rows.size() == limit)
             return rows;
     }
